@@ -1,0 +1,80 @@
+// How fast the depth-of-field chart is built, against the floor of the same arithmetic and
+// formatting with nothing kept.
+
+#include "charts/ChartBuilders.h"
+#include "charts/ChartLists.h"
+#include "optics/ClassicNumberText.h"
+#include "optics/DepthOfField.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+constexpr std::size_t kDistances = 10'000;
+
+std::vector<std::string> Distances()
+{
+    return charts::MakeDistanceList("0.05", "1000000", "0.05", kDistances).entries;
+}
+
+charts::ChartInputs Inputs()
+{
+    charts::ChartInputs inputs;
+    inputs.unit = 0;
+    inputs.circleOfConfusionMm = 0.031 / 1.5279;
+    inputs.focalLengthMm = 50.0;
+    return inputs;
+}
+
+void BM_BuildDofTable(benchmark::State& state)
+{
+    const std::vector<std::string> distances = Distances();
+    const charts::ChartInputs inputs = Inputs();
+    for (auto _ : state) {
+        charts::ChartTable table =
+            charts::BuildDofTable(distances, charts::FStopTable, inputs, 900);
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetItemsProcessed(state.iterations() * kDistances * charts::FStopTable.size());
+}
+BENCHMARK(BM_BuildDofTable)->Unit(benchmark::kMillisecond);
+
+// The same work per cell, written into one reused buffer.
+void BM_DofCellsFloor(benchmark::State& state)
+{
+    const std::vector<std::string> distances = Distances();
+    const charts::ChartInputs inputs = Inputs();
+    std::vector<double> hyperfocals;
+    for (const charts::FStopEntry& fStop : charts::FStopTable)
+        hyperfocals.push_back(optics::HyperfocalDistance(inputs.focalLengthMm,
+                                                         inputs.circleOfConfusionMm,
+                                                         optics::ReadDouble(fStop.fNumberText)));
+    const double factor = optics::UnitFactor(inputs.unit);
+    std::string buffer;
+    for (auto _ : state) {
+        for (const std::string& distance : distances) {
+            const double subjectMm = (optics::ReadDouble(distance) * 1000.0) * factor;
+            for (const double hyperfocalMm : hyperfocals) {
+                const optics::DofLimits limits =
+                    optics::DepthOfFieldLimits(inputs.focalLengthMm, hyperfocalMm, subjectMm);
+                const double nearLimit = optics::ToUnit(limits.nearMm, inputs.unit);
+                const double farLimit = optics::ToUnit(limits.farMm, inputs.unit);
+                buffer.clear();
+                optics::AppendFixed(buffer, nearLimit, 4);
+                if (limits.farIsInfinite) {
+                    buffer += optics::kInfinityText;
+                    buffer += optics::kInfinityText;
+                } else {
+                    optics::AppendFixed(buffer, farLimit, 4);
+                    optics::AppendFixed(buffer, farLimit - nearLimit, 4);
+                }
+                benchmark::DoNotOptimize(buffer.data());
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kDistances * charts::FStopTable.size());
+}
+BENCHMARK(BM_DofCellsFloor)->Unit(benchmark::kMillisecond);
+
+} // namespace

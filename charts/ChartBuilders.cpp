@@ -1,0 +1,108 @@
+#include "charts/ChartBuilders.h"
+
+#include "optics/ClassicNumberText.h"
+#include "optics/DepthOfField.h"
+
+#include <array>
+#include <vector>
+
+namespace charts
+{
+namespace
+{
+
+// The first column and a group of equal columns for each f-stop, widths from a sixth of the
+// list's width.
+std::vector<ChartColumn> ColumnLayout(std::string_view firstHeading, int firstWidthInUnits,
+                                      std::span<const std::string_view> suffixes,
+                                      std::span<const FStopEntry> fStops, int width)
+{
+    const int unit = width / 6;
+    std::vector<ChartColumn> columns;
+    columns.reserve(1 + suffixes.size() * fStops.size());
+    columns.push_back({std::string(firstHeading), firstWidthInUnits * unit});
+    for (const FStopEntry& fStop : fStops) {
+        for (std::string_view suffix : suffixes)
+            columns.push_back({std::string(fStop.label) + " " + std::string(suffix), unit});
+    }
+    return columns;
+}
+
+std::vector<double> FNumbers(std::span<const FStopEntry> fStops)
+{
+    std::vector<double> fNumbers;
+    fNumbers.reserve(fStops.size());
+    for (const FStopEntry& fStop : fStops)
+        fNumbers.push_back(optics::ReadDouble(fStop.fNumberText));
+    return fNumbers;
+}
+
+} // namespace
+
+ChartTable BuildHyperfocalTable(std::span<const std::string> lensTexts,
+                                std::span<const FStopEntry> fStops, const ChartInputs& inputs,
+                                int width)
+{
+    constexpr std::array<std::string_view, 2> kSuffixes = {"HF", "NF"};
+    ChartTable table(ColumnLayout("Focal Length", 2, kSuffixes, fStops, width));
+    table.Reserve(lensTexts.size(), 8);
+    const std::vector<double> fNumbers = FNumbers(fStops);
+    for (const std::string& lensText : lensTexts) {
+        table.AppendRow(lensText + " mm");
+        const double focalLengthMm = optics::ReadDouble(lensText);
+        for (const double fNumber : fNumbers) {
+            const double hyperfocal = optics::ToUnit(
+                optics::HyperfocalDistance(focalLengthMm, inputs.circleOfConfusionMm, fNumber),
+                inputs.unit);
+            table.AppendFixedCell(hyperfocal, 2);
+            // Focused at the hyperfocal distance, sharpness begins at half of it.
+            table.AppendFixedCell(hyperfocal * 0.5, 2);
+        }
+    }
+    return table;
+}
+
+ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
+                         std::span<const FStopEntry> fStops, const ChartInputs& inputs, int width)
+{
+    constexpr std::array<std::string_view, 3> kSuffixes = {"Near", "Far", "DOF"};
+    ChartTable table(ColumnLayout("Distance", 1, kSuffixes, fStops, width));
+    table.Reserve(distanceTexts.size() + 1, 10);
+    const double focalLengthMm = inputs.focalLengthMm;
+    const double factor = optics::UnitFactor(inputs.unit);
+    std::vector<double> hyperfocals;
+    for (const double fNumber : FNumbers(fStops))
+        hyperfocals.push_back(
+            optics::HyperfocalDistance(focalLengthMm, inputs.circleOfConfusionMm, fNumber));
+
+    for (const std::string& distanceText : distanceTexts) {
+        table.AppendRow(distanceText);
+        // The two-decimal distance the list shows, not the value its text was made from.
+        const double subjectMm = (optics::ReadDouble(distanceText) * 1000.0) * factor;
+        for (const double hyperfocalMm : hyperfocals) {
+            const optics::DofLimits limits =
+                optics::DepthOfFieldLimits(focalLengthMm, hyperfocalMm, subjectMm);
+            const double nearLimit = optics::ToUnit(limits.nearMm, inputs.unit);
+            table.AppendFixedCell(nearLimit, 4);
+            if (limits.farIsInfinite) {
+                table.AppendCell(optics::kInfinityText);
+                table.AppendCell(optics::kInfinityText);
+            } else {
+                const double farLimit = optics::ToUnit(limits.farMm, inputs.unit);
+                table.AppendFixedCell(farLimit, 4);
+                table.AppendFixedCell(farLimit - nearLimit, 4);
+            }
+        }
+    }
+
+    table.AppendRow(kHyperfocalRowLabel);
+    for (const double hyperfocalMm : hyperfocals) {
+        const std::string hyperfocal =
+            optics::FormatFixed(optics::ToUnit(hyperfocalMm, inputs.unit), 4);
+        for (int k = 0; k < 3; ++k)
+            table.AppendCell(hyperfocal);
+    }
+    return table;
+}
+
+} // namespace charts

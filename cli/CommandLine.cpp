@@ -1,0 +1,328 @@
+#include "cli/CommandLine.h"
+
+#include "charts/ChartBuilders.h"
+#include "charts/ChartLists.h"
+#include "cli/Csv.h"
+#include "cli/Options.h"
+#include "optics/CameraTable.h"
+#include "optics/ClassicNumberText.h"
+#include "optics/DepthOfField.h"
+#include "optics/LocalNumberFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
+#include <ostream>
+#include <unordered_set>
+
+namespace cli
+{
+namespace
+{
+
+using optics::CameraInfo;
+using optics::FStopEntry;
+
+constexpr std::string_view kHelp =
+    R"(mirsekdof-cli - the Mirsek.DOF depth-of-field calculator on the command line
+
+Usage:
+  mirsekdof-cli calc --camera CAMERA --focal MM --fstop F --unit UNIT
+                     [--coc-ref MM] --distance TEXT [--diopter TEXT]
+  mirsekdof-cli hyperfocal --camera CAMERA --unit UNIT [--coc-ref MM]
+                     [--lens TEXT]... [--fstop LABEL]...
+  mirsekdof-cli dof --camera CAMERA --unit UNIT --focal MM [--coc-ref MM]
+                     [--start TEXT] [--end TEXT] [--step TEXT]
+                     [--distance TEXT]... [--fstop LABEL]...
+  mirsekdof-cli cameras
+  mirsekdof-cli --help
+
+Options take their value as "--name value" or "--name=value".
+
+calc        prints the calculator's six results, one a line, as key<TAB>text:
+            effective_focal, near, far, hyperfocal, coc, total.
+hyperfocal  prints the hyperfocal chart as CSV: hyperfocal distance (HF) and near
+            focus distance (NF) for every lens and f-stop.
+dof         prints the depth-of-field chart as CSV: near limit, far limit and depth of
+            field for every distance and f-stop, closed by a row of hyperfocal distances.
+cameras     lists the camera and film formats: index, name, crop factor.
+
+  --camera   a name from 'mirsekdof-cli cameras' (any case) or its index 0-56
+  --focal    lens focal length in millimetres, for example 50.0
+  --fstop    calc: a stop of the calculator (f/1 f/1.4 f/1.8 f/2 ... f/45 f/64, taken
+             at its exact f-number), any other f/N, or a plain number;
+             charts: a label of the charts' stops (f/1.1 ... f/90), or 'all'
+  --unit     feet, inches, meters or centimeters
+  --coc-ref  reference circle of confusion of the 35 mm format in mm (default 0.0310);
+             the format's own is this divided by its crop factor
+  --distance calc: subject distance in the unit, read as the calculator reads it
+             (the user's decimal separator is understood);
+             dof: an entry of the distance list, or 'all'
+  --diopter  close-up lens power; empty or 0 means none
+  --lens     an entry of the lens list (3.0, 3.5, ... 300.0, 305.0, ... 1200.0), or 'all'
+  --start, --end, --step
+             the distance list: from start (default 1.0) up to end (default 100.0)
+             in steps of step (0.05 to 10.00, default 1.00)
+
+Selected lenses, distances and f-stops appear in list order, whatever the order of the
+arguments. Exit code 0 on success, 2 for bad arguments (the reason on standard error).
+)";
+
+constexpr std::string_view kDistanceMessage =
+    "You must enter a non-zero, positive distance to the subject.";
+constexpr std::string_view kDefaultCocReference = "0.0310";
+constexpr std::string_view kAll = "all";
+// A chart's column widths follow the width of the list showing it; CSV has no widths.
+constexpr int kChartWidth = 600;
+
+std::string Lowercase(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
+const CameraInfo& ParseCamera(std::string_view text)
+{
+    const bool isIndex = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
+    if (isIndex) {
+        const int index = optics::ReadInt(text);
+        if (index >= 0 && static_cast<std::size_t>(index) < optics::CameraTable.size())
+            return optics::CameraTable[static_cast<std::size_t>(index)];
+    } else {
+        const std::string wanted = Lowercase(text);
+        for (const CameraInfo& camera : optics::CameraTable) {
+            if (Lowercase(camera.name) == wanted)
+                return camera;
+        }
+    }
+    throw UsageError("unknown camera " + Quoted(text) + " (see 'mirsekdof-cli cameras')");
+}
+
+int ParseUnit(std::string_view text)
+{
+    const std::string wanted = Lowercase(text);
+    for (std::size_t code = 0; code < optics::kDistanceUnitNames.size(); ++code) {
+        if (optics::kDistanceUnitNames[code] == wanted)
+            return static_cast<int>(code);
+    }
+    throw UsageError("unknown unit " + Quoted(text) + " (feet, inches, meters or centimeters)");
+}
+
+double ParsePositiveNumber(std::string_view text, std::string_view what)
+{
+    const double value = optics::ReadDouble(text);
+    if (!optics::IsWholeDecimalNumber(text) || !(value > 0.0))
+        throw UsageError("invalid " + std::string(what) + " " + Quoted(text) +
+                         ": give a positive number");
+    return value;
+}
+
+// A stop of the calculator's aperture list at its exact f-number, "f/N" or a plain number.
+double ParseCalculatorFNumber(std::string_view text)
+{
+    for (const FStopEntry& stop : optics::CalculatorFStops) {
+        if (stop.label == text)
+            return optics::ReadDouble(stop.fNumberText);
+    }
+    std::string_view number = text;
+    if (Lowercase(number.substr(0, 2)) == "f/")
+        number.remove_prefix(2);
+    const double value = optics::ReadDouble(number);
+    if (!optics::IsWholeDecimalNumber(number) || !(value > 0.0))
+        throw UsageError("unknown f-stop " + Quoted(text) + " (for example f/8 or 5.6)");
+    return value;
+}
+
+// A number typed as into the calculator's fields: the user's decimal separator is understood.
+double ReadTypedNumber(std::string_view text)
+{
+    return optics::ReadDouble(optics::NormalizeDecimalText(text));
+}
+
+// The entries of `list` that `requested` names ('all' names every one), in list order.
+template <typename Entry>
+std::vector<Entry> SelectInListOrder(std::span<const Entry> list,
+                                     const std::vector<std::string>& requested,
+                                     const std::function<std::string_view(const Entry&)>& textOf,
+                                     std::string_view what)
+{
+    const bool all = std::find(requested.begin(), requested.end(), kAll) != requested.end();
+    std::unordered_set<std::string_view> wanted(requested.begin(), requested.end());
+    for (const std::string& text : requested) {
+        const bool listed =
+            text == kAll || std::any_of(list.begin(), list.end(),
+                                        [&](const Entry& e) { return textOf(e) == text; });
+        if (!listed)
+            throw UsageError("unknown " + std::string(what) + " " + Quoted(text));
+    }
+    std::vector<Entry> selected;
+    for (const Entry& entry : list) {
+        if (all || wanted.contains(textOf(entry)))
+            selected.push_back(entry);
+    }
+    return selected;
+}
+
+std::vector<FStopEntry> SelectChartFStops(const Options& options)
+{
+    return SelectInListOrder<FStopEntry>(
+        charts::FStopTable, options.All("fstop"), [](const FStopEntry& stop) { return stop.label; },
+        "f-stop");
+}
+
+std::vector<std::string> SelectTexts(const std::vector<std::string>& list,
+                                     const std::vector<std::string>& requested,
+                                     std::string_view what)
+{
+    return SelectInListOrder<std::string>(
+        list, requested, [](const std::string& text) -> std::string_view { return text; }, what);
+}
+
+// What the calculator hands to a chart: unit, and the format's circle of confusion.
+charts::ChartInputs ChartInputsOf(const Options& options)
+{
+    const CameraInfo& camera = ParseCamera(options.Required("camera"));
+    const double reference =
+        ParsePositiveNumber(options.Get("coc-ref", kDefaultCocReference), "--coc-ref");
+    charts::ChartInputs inputs;
+    inputs.unit = ParseUnit(options.Required("unit"));
+    inputs.unitsText = optics::kDistanceUnitNames[static_cast<std::size_t>(inputs.unit)];
+    inputs.circleOfConfusionMm = optics::CircleOfConfusion(reference, camera.cropFactor);
+    inputs.circleOfConfusionText = optics::FormatFixed(inputs.circleOfConfusionMm, 4);
+    return inputs;
+}
+
+int Calculate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    static constexpr std::array<OptionSpec, 7> kOptions = {
+        {{"camera"}, {"focal"}, {"fstop"}, {"unit"}, {"coc-ref"}, {"distance"}, {"diopter"}}};
+    const Options options(args, kOptions);
+
+    optics::DofInput input;
+    input.cropFactor = ParseCamera(options.Required("camera")).cropFactor;
+    input.focalLengthMm = ParsePositiveNumber(options.Required("focal"), "--focal");
+    input.fNumber = ParseCalculatorFNumber(options.Required("fstop"));
+    input.unit = ParseUnit(options.Required("unit"));
+    input.referenceCocMm =
+        ParsePositiveNumber(options.Get("coc-ref", kDefaultCocReference), "--coc-ref");
+    input.diopter = ReadTypedNumber(options.Get("diopter", ""));
+    const std::string distance = options.Get("distance", "");
+    input.distance = ReadTypedNumber(distance);
+    if (distance.empty() || !(input.distance > 0.0)) {
+        err << kDistanceMessage << '\n';
+        return kBadArguments;
+    }
+
+    const optics::DofResultTexts texts =
+        optics::FormatResultTexts(optics::CalculateDepthOfField(input));
+    out << "effective_focal\t" << texts.effectiveFocal << '\n'
+        << "near\t" << texts.nearLimit << '\n'
+        << "far\t" << texts.farLimit << '\n'
+        << "hyperfocal\t" << texts.hyperfocal << '\n'
+        << "coc\t" << texts.circleOfConfusion << '\n'
+        << "total\t" << texts.totalDepth << '\n';
+    return kSuccess;
+}
+
+int HyperfocalChart(std::span<const std::string_view> args, std::ostream& out)
+{
+    static constexpr std::array<OptionSpec, 5> kOptions = {
+        {{"camera"}, {"unit"}, {"coc-ref"}, {"lens", true}, {"fstop", true}}};
+    const Options options(args, kOptions);
+    const charts::ChartInputs inputs = ChartInputsOf(options);
+    const std::vector<std::string> lenses =
+        SelectTexts(charts::MakeLensList(), options.All("lens"), "lens");
+    WriteCsv(charts::BuildHyperfocalTable(lenses, SelectChartFStops(options), inputs, kChartWidth),
+             out);
+    return kSuccess;
+}
+
+int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    static constexpr std::array<OptionSpec, 9> kOptions = {{{"camera"},
+                                                            {"unit"},
+                                                            {"coc-ref"},
+                                                            {"focal"},
+                                                            {"start"},
+                                                            {"end"},
+                                                            {"step"},
+                                                            {"distance", true},
+                                                            {"fstop", true}}};
+    const Options options(args, kOptions);
+    charts::ChartInputs inputs = ChartInputsOf(options);
+    inputs.focalLengthText = options.Required("focal");
+    inputs.focalLengthMm = ParsePositiveNumber(inputs.focalLengthText, "--focal");
+
+    const std::vector<std::string> steps = charts::MakeIncrementList();
+    const std::string step = options.Get("step", charts::kInitialIncrement);
+    if (std::find(steps.begin(), steps.end(), step) == steps.end())
+        throw UsageError("unknown step " + Quoted(step) + " (0.05, 0.10, ... 10.00)");
+    // The chart dialog reads at most 14 characters of its start and end fields.
+    constexpr std::size_t kFieldLength = 14;
+    const charts::DistanceList distances = charts::MakeDistanceList(
+        options.Get("start", "1.0").substr(0, kFieldLength),
+        options.Get("end", "100.0").substr(0, kFieldLength), step, charts::kMaxDistanceEntries);
+    if (distances.reachedLimit)
+        err << "note: the distance list stops at " << charts::kMaxDistanceEntries
+            << " entries; choose a larger --step or a shorter range\n";
+
+    const std::vector<std::string> selected =
+        SelectTexts(distances.entries, options.All("distance"), "distance");
+    WriteCsv(charts::BuildDofTable(selected, SelectChartFStops(options), inputs, kChartWidth), out);
+    return kSuccess;
+}
+
+int ListCameras(std::span<const std::string_view> args, std::ostream& out)
+{
+    const Options noOptions(args, {});
+    for (const CameraInfo& camera : optics::CameraTable) {
+        std::array<char, 32> crop;
+        const auto end =
+            std::to_chars(crop.data(), crop.data() + crop.size(), camera.cropFactor).ptr;
+        out << camera.index << '\t' << camera.name << '\t' << std::string_view(crop.data(), end)
+            << '\n';
+    }
+    return kSuccess;
+}
+
+} // namespace
+
+int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) {
+        err << kHelp;
+        return kBadArguments;
+    }
+    const std::string_view command = args.front();
+    const std::span<const std::string_view> rest = args.subspan(1);
+    if (command == "--help" || command == "-h" ||
+        std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+        out << kHelp;
+        return kSuccess;
+    }
+    try {
+        if (command == "calc")
+            return Calculate(rest, out, err);
+        if (command == "hyperfocal")
+            return HyperfocalChart(rest, out);
+        if (command == "dof")
+            return DofChart(rest, out, err);
+        if (command == "cameras")
+            return ListCameras(rest, out);
+        throw UsageError("unknown command " + Quoted(command) + " (see --help)");
+    } catch (const UsageError& error) {
+        err << "mirsekdof-cli: " << error.what() << '\n';
+        return kBadArguments;
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,18 @@
+#pragma once
+
+// The command-line calculator: the depth-of-field core and the chart tables without a window.
+
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace cli
+{
+
+enum ExitCode : int { kSuccess = 0, kBadArguments = 2 };
+
+// Runs one command, `args` being the arguments after the program name. Results go to `out`,
+// the reason for a refusal to `err` in one line.
+int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+} // namespace cli

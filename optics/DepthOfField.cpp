@@ -1,0 +1,107 @@
+#include "optics/DepthOfField.h"
+
+#include "optics/ClassicNumberText.h"
+#include "optics/LocalNumberFormat.h"
+
+namespace optics
+{
+
+double UnitFactor(int unitCode)
+{
+    switch (static_cast<DistanceUnit>(unitCode)) {
+    case DistanceUnit::Feet:
+        return static_cast<double>(0.3048f);
+    case DistanceUnit::Inches:
+        return static_cast<double>(0.0254f);
+    case DistanceUnit::Meters:
+        return 1.0;
+    case DistanceUnit::Centimeters:
+        return static_cast<double>(0.01f);
+    }
+    return 0.0;
+}
+
+double EffectiveFocalLength(double focalLengthMm, double diopter)
+{
+    if (diopter == 0.0)
+        return focalLengthMm;
+    // The close-up lens's own focal length first; its reciprocal is taken from it, not D / 1000.
+    const double closeUpFocalMm = 1000.0 / diopter;
+    return 1.0 / ((1.0 / closeUpFocalMm) + (1.0 / focalLengthMm));
+}
+
+double CircleOfConfusion(double referenceCocMm, double cropFactor)
+{
+    return referenceCocMm / cropFactor;
+}
+
+double HyperfocalDistance(double focalLengthMm, double cocMm, double fNumber)
+{
+    return ((focalLengthMm * focalLengthMm) / (cocMm * fNumber)) + focalLengthMm;
+}
+
+DofLimits DepthOfFieldLimits(double focalLengthMm, double hyperfocalMm, double subjectMm)
+{
+    DofLimits limits;
+    const double w = (hyperfocalMm - focalLengthMm) * subjectMm;
+    limits.nearMm = w / ((subjectMm + hyperfocalMm) - (focalLengthMm + focalLengthMm));
+    const double beforeHyperfocal = hyperfocalMm - subjectMm;
+    if (beforeHyperfocal > kInfinityThresholdMm) {
+        limits.farMm = w / beforeHyperfocal;
+    } else {
+        limits.farIsInfinite = true;
+        limits.farMm = kInfiniteFarMm;
+    }
+    // A subject closer than the focal length: no negative depth of field.
+    if (limits.farMm < limits.nearMm)
+        limits.farMm = limits.nearMm;
+    return limits;
+}
+
+double ToUnit(double lengthMm, int unitCode)
+{
+    return (lengthMm / 1000.0) / UnitFactor(unitCode);
+}
+
+DofResult CalculateDepthOfField(const DofInput& input)
+{
+    DofResult result;
+    const double factor = UnitFactor(input.unit);
+    const double f = EffectiveFocalLength(input.focalLengthMm, input.diopter);
+    result.effectiveFocalMm = f;
+    const double c = CircleOfConfusion(input.referenceCocMm, input.cropFactor);
+    result.cocMm = c;
+    const double subjectMm = (input.distance * 1000.0) * factor;
+    const double h = HyperfocalDistance(f, c, input.fNumber);
+    const DofLimits limits = DepthOfFieldLimits(f, h, subjectMm);
+    result.farIsInfinite = limits.farIsInfinite;
+    result.hyperfocal = (h / 1000.0) / factor;
+    result.nearLimit = (limits.nearMm / 1000.0) / factor;
+    result.farLimit = (limits.farMm / 1000.0) / factor;
+    if (!result.farIsInfinite)
+        result.totalDepth = result.farLimit - result.nearLimit;
+    return result;
+}
+
+DofResultTexts FormatResultTexts(const DofResult& result)
+{
+    return FormatResultTexts(result, UserNumberFormatSettings());
+}
+
+DofResultTexts FormatResultTexts(const DofResult& result, const NumberFormatSettings& settings)
+{
+    constexpr int kDecimals = 6;
+    const auto local = [&settings](double value) {
+        return FormatLocalNumber(FormatFixed(value, kDecimals), kDecimals, settings);
+    };
+    DofResultTexts texts;
+    texts.effectiveFocal = FormatFixed(result.effectiveFocalMm, 2) + " mm";
+    texts.nearLimit = local(result.nearLimit);
+    texts.farLimit = result.farIsInfinite ? std::string(kInfinityText) : local(result.farLimit);
+    texts.hyperfocal = local(result.hyperfocal);
+    texts.circleOfConfusion = local(result.cocMm);
+    texts.totalDepth = result.farIsInfinite ? std::string(kInfinityText) : local(result.totalDepth);
+    return texts;
+}
+
+} // namespace optics

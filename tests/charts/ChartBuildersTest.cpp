@@ -1,0 +1,165 @@
+#include "charts/ChartBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace charts;
+
+constexpr int kWidth = 600; // a sixth is 100 pixels
+
+// 50 mm, circle of confusion 0.03 mm, meters.
+ChartInputs MetersInputs()
+{
+    ChartInputs inputs;
+    inputs.unit = 2;
+    inputs.circleOfConfusionMm = 0.03;
+    inputs.focalLengthMm = 50.0;
+    inputs.unitsText = "meters";
+    inputs.circleOfConfusionText = "0.0300";
+    inputs.focalLengthText = "50.0";
+    return inputs;
+}
+
+const FStopEntry& FStop(std::string_view label)
+{
+    for (const FStopEntry& entry : FStopTable) {
+        if (entry.label == label)
+            return entry;
+    }
+    throw std::invalid_argument(std::string(label));
+}
+
+std::vector<std::string> Headings(const ChartTable& table)
+{
+    std::vector<std::string> headings;
+    for (const ChartColumn& column : table.Columns())
+        headings.push_back(column.heading);
+    return headings;
+}
+
+std::vector<std::string_view> Row(const ChartTable& table, std::size_t row)
+{
+    std::vector<std::string_view> cells;
+    for (std::size_t column = 0; column < table.Columns().size(); ++column)
+        cells.push_back(table.Cell(row, column));
+    return cells;
+}
+
+using Texts = std::vector<std::string_view>;
+
+TEST(FStopTable, ThirtySixStopsFromF11ToF90)
+{
+    ASSERT_EQ(FStopTable.size(), 36u);
+    EXPECT_EQ(FStopTable.front().label, "f/1.1");
+    EXPECT_EQ(FStopTable[6].fNumberText, "1.782003");
+    EXPECT_EQ(FStopTable[21].fNumberText, "8.0");
+    EXPECT_EQ(FStopTable.back().label, "f/90");
+}
+
+TEST(BuildHyperfocalTable, HalfTheHyperfocalDistanceIsTheNearFocus)
+{
+    const std::vector<std::string> lenses = {"50.0", "100.0"};
+    const std::vector<FStopEntry> fStops = {FStop("f/8"), FStop("f/16")};
+    const ChartTable table = BuildHyperfocalTable(lenses, fStops, MetersInputs(), kWidth);
+
+    EXPECT_EQ(Headings(table),
+              (std::vector<std::string>{"Focal Length", "f/8 HF", "f/8 NF", "f/16 HF", "f/16 NF"}));
+    EXPECT_EQ(table.Columns()[0].width, 200);
+    EXPECT_EQ(table.Columns()[4].width, 100);
+    ASSERT_EQ(table.RowCount(), 2u);
+    // (2500 / 0.24 + 50) / 1000 = 10.4666...
+    EXPECT_EQ(Row(table, 0), (Texts{"50.0 mm", "10.47", "5.23", "5.26", "2.63"}));
+    EXPECT_EQ(Row(table, 1)[0], "100.0 mm");
+}
+
+TEST(BuildHyperfocalTable, WithoutSelectionsOnlyTheFirstColumn)
+{
+    const ChartTable empty = BuildHyperfocalTable({}, {}, MetersInputs(), 601);
+    EXPECT_EQ(Headings(empty), (std::vector<std::string>{"Focal Length"}));
+    EXPECT_EQ(empty.Columns()[0].width, 200);
+    EXPECT_EQ(empty.RowCount(), 0u);
+}
+
+TEST(BuildDofTable, NearFarAndDepthThenTheHyperfocalRow)
+{
+    const std::vector<std::string> distances = {"5.00"};
+    const std::vector<FStopEntry> fStops = {FStop("f/8")};
+    const ChartTable table = BuildDofTable(distances, fStops, MetersInputs(), kWidth);
+
+    EXPECT_EQ(Headings(table),
+              (std::vector<std::string>{"Distance", "f/8 Near", "f/8 Far", "f/8 DOF"}));
+    EXPECT_EQ(table.Columns()[0].width, 100);
+    ASSERT_EQ(table.RowCount(), 2u);
+    EXPECT_EQ(Row(table, 0), (Texts{"5.00", "3.3894", "9.5274", "6.1381"}));
+    EXPECT_EQ(Row(table, 1), (Texts{"Hyperfocal", "10.4667", "10.4667", "10.4667"}));
+}
+
+TEST(BuildDofTable, GroupsFollowTheListOrderOfTheirFStops)
+{
+    const std::vector<std::string> distances = {"2.00", "5.00"};
+    const ChartTable twoApart =
+        BuildDofTable(distances, std::vector{FStop("f/2.8"), FStop("f/8")}, MetersInputs(), kWidth);
+    EXPECT_EQ(Headings(twoApart),
+              (std::vector<std::string>{"Distance", "f/2.8 Near", "f/2.8 Far", "f/2.8 DOF",
+                                        "f/8 Near", "f/8 Far", "f/8 DOF"}));
+
+    // Neighbouring stops: each group holds its own stop's values.
+    const ChartTable neighbours = BuildDofTable(
+        distances, std::vector{FStop("f/1.1"), FStop("f/1.2")}, MetersInputs(), kWidth);
+    const ChartTable first =
+        BuildDofTable(distances, std::vector{FStop("f/1.1")}, MetersInputs(), kWidth);
+    const ChartTable second =
+        BuildDofTable(distances, std::vector{FStop("f/1.2")}, MetersInputs(), kWidth);
+    ASSERT_EQ(neighbours.Columns().size(), 7u);
+    for (std::size_t row = 0; row < neighbours.RowCount(); ++row) {
+        for (std::size_t k = 1; k <= 3; ++k) {
+            EXPECT_EQ(neighbours.Cell(row, k), first.Cell(row, k));
+            EXPECT_EQ(neighbours.Cell(row, 3 + k), second.Cell(row, k));
+        }
+    }
+    EXPECT_NE(first.Cell(0, 1), second.Cell(0, 1));
+}
+
+TEST(BuildDofTable, InfinityZeroDepthAndDegenerateDistances)
+{
+    // 10.4667 m is the hyperfocal distance of f/8; 0.03 m is closer than the 50 mm lens.
+    const std::vector<std::string> distances = {"20.00", "0.03", "0.00", "-1.00"};
+    const ChartTable table =
+        BuildDofTable(distances, std::vector{FStop("f/8")}, MetersInputs(), kWidth);
+    ASSERT_EQ(table.RowCount(), 5u);
+    EXPECT_EQ(Row(table, 0), (Texts{"20.00", "6.8606", "Infinity", "Infinity"}));
+    EXPECT_EQ(Row(table, 1)[3], "0.0000");
+    EXPECT_EQ(table.Cell(1, 1), table.Cell(1, 2));
+    EXPECT_EQ(Row(table, 2), (Texts{"0.00", "0.0000", "0.0000", "0.0000"}));
+    EXPECT_EQ(Row(table, 3)[0], "-1.00");
+}
+
+TEST(BuildDofTable, WithoutSelectionsOnlyTheHyperfocalRow)
+{
+    const ChartTable labelOnly = BuildDofTable({}, {}, MetersInputs(), kWidth);
+    EXPECT_EQ(Headings(labelOnly), (std::vector<std::string>{"Distance"}));
+    ASSERT_EQ(labelOnly.RowCount(), 1u);
+    EXPECT_EQ(Row(labelOnly, 0), (Texts{"Hyperfocal"}));
+
+    const ChartTable noDistance =
+        BuildDofTable({}, std::vector{FStop("f/4")}, MetersInputs(), kWidth);
+    ASSERT_EQ(noDistance.RowCount(), 1u);
+    EXPECT_EQ(noDistance.Cell(0, 0), "Hyperfocal");
+    EXPECT_EQ(noDistance.Cell(0, 1), noDistance.Cell(0, 3));
+}
+
+TEST(ChartTable, UnfilledCellsAreEmpty)
+{
+    ChartTable table({{"A", 1}, {"B", 1}, {"C", 1}});
+    table.AppendRow("first");
+    table.AppendRow("second");
+    table.AppendCell("x");
+    EXPECT_EQ(Row(table, 0), (Texts{"first", "", ""}));
+    EXPECT_EQ(Row(table, 1), (Texts{"second", "x", ""}));
+    EXPECT_EQ(table.Cell(5, 0), "");
+    EXPECT_EQ(table.Cell(0, 3), "");
+}
+
+} // namespace
