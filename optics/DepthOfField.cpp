@@ -83,6 +83,11 @@ DofResult CalculateDepthOfField(const DofInput& input)
     return result;
 }
 
+std::string EffectiveFocalText(double effectiveFocalMm)
+{
+    return FormatFixed(effectiveFocalMm, 2) + " mm";
+}
+
 DofResultTexts FormatResultTexts(const DofResult& result)
 {
     return FormatResultTexts(result, UserNumberFormatSettings());
@@ -95,7 +100,7 @@ DofResultTexts FormatResultTexts(const DofResult& result, const NumberFormatSett
         return FormatLocalNumber(FormatFixed(value, kDecimals), kDecimals, settings);
     };
     DofResultTexts texts;
-    texts.effectiveFocal = FormatFixed(result.effectiveFocalMm, 2) + " mm";
+    texts.effectiveFocal = EffectiveFocalText(result.effectiveFocalMm);
     texts.nearLimit = local(result.nearLimit);
     texts.farLimit = result.farIsInfinite ? std::string(kInfinityText) : local(result.farLimit);
     texts.hyperfocal = local(result.hyperfocal);

@@ -82,6 +82,9 @@ DofResult CalculateDepthOfField(const DofInput& input);
 
 struct NumberFormatSettings;
 
+// "50.00 mm": the effective focal length as the calculator shows it, '.' in every locale.
+std::string EffectiveFocalText(double effectiveFocalMm);
+
 // Formats with the user's number settings, read from the environment's locale on each call.
 DofResultTexts FormatResultTexts(const DofResult& result);
 DofResultTexts FormatResultTexts(const DofResult& result, const NumberFormatSettings& settings);

@@ -1,0 +1,17 @@
+#include "app/DUVUzizApp.h"
+
+#include "app/DUVUzizDlg.h"
+
+bool CDUVUzizApp::InitInstance()
+{
+    AfxEnableControlContainer();
+    SetRegistryKey("Pendrel-PC");
+    LoadStdProfileSettings(0);
+
+    CDUVUzizDlg dialog;
+    m_pMainWnd = &dialog;
+    dialog.DoModal();
+    m_pMainWnd = nullptr;
+    // The calculator saved the settings as it closed; there is no message loop to run.
+    return false;
+}

@@ -1,0 +1,310 @@
+#include "app/DUVUzizDlg.h"
+
+#include "app/AboutDlg.h"
+#include "app/CameraInfoDlg.h"
+#include "app/Settings.h"
+#include "charts/ChartLists.h"
+#include "optics/CameraTable.h"
+#include "optics/ClassicNumberText.h"
+#include "optics/DepthOfField.h"
+#include "optics/FStopEntry.h"
+#include "optics/LocalNumberFormat.h"
+#include "platform/Icon.h"
+#include "platform/MessageBox.h"
+#include "platform/PainterDC.h"
+#include "res/Dialogs.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// The fields hand over at most this many characters (a 30-character buffer).
+constexpr int kFieldBufferSize = 30;
+constexpr std::size_t kCoCReferenceCount = 351;
+constexpr COLORREF kInfoLabelColour = 0xFF0000; // blue, red in the low byte
+constexpr std::string_view kValidationCaption = "Validation Error";
+
+double ReadTyped(const std::string& text)
+{
+    return optics::ReadDouble(optics::NormalizeDecimalText(text));
+}
+
+} // namespace
+
+CDUVUzizDlg::CDUVUzizDlg(CWnd* parent)
+    : CDialog(res::kCalculatorDialog, parent), m_editDiopter(9, 4), m_editDistance(9, 4),
+      m_hIcon(LoadIcon(IDR_MAINFRAME))
+{
+}
+
+void CDUVUzizDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_EFFECTIVE_FOCAL, m_editEffectiveFocal);
+    DDX_Control(dx, IDC_COC_REFERENCE, m_comboCoCReference);
+    DDX_Control(dx, IDC_DIOPTER, m_editDiopter);
+    DDX_Control(dx, IDC_INFO, m_staticInfo);
+    DDX_Control(dx, IDC_DISTANCE, m_editDistance);
+    DDX_Control(dx, IDC_UNITS, m_comboUnits);
+    DDX_Control(dx, IDC_FSTOP, m_comboFStop);
+    DDX_Control(dx, IDC_FOCAL, m_comboFocal);
+    DDX_Control(dx, IDC_CAMERA, m_comboCamera);
+}
+
+const MessageMap* CDUVUzizDlg::GetMessageMap() const
+{
+    static const MessageMapEntry entries[] = {
+        ON(Notify::Clicked, IDC_CALCULATE, &CDUVUzizDlg::OnCalculate),
+        ON(Notify::SelChange, IDC_CAMERA, &CDUVUzizDlg::OnSelectionChange),
+        ON(Notify::SelChange, IDC_FOCAL, &CDUVUzizDlg::OnSelectionChange),
+        ON(Notify::SelChange, IDC_FSTOP, &CDUVUzizDlg::OnSelectionChange),
+        ON(Notify::SelChange, IDC_UNITS, &CDUVUzizDlg::OnSelectionChange),
+        ON(Notify::SelChange, IDC_COC_REFERENCE, &CDUVUzizDlg::OnSelectionChange),
+        ON(Notify::Clicked, IDC_INFO, &CDUVUzizDlg::OnInfo),
+        ON(Notify::Command, ID_FILE_EXIT, &CDUVUzizDlg::OnExit),
+        ON(Notify::Command, ID_HELP_ABOUT, &CDUVUzizDlg::OnAbout),
+        ON(Notify::Command, ID_TOOLS_HYPERFOCAL_CHART, &CDUVUzizDlg::OnHyperfocalChart),
+        ON(Notify::Command, ID_TOOLS_DOF_CHART, &CDUVUzizDlg::OnDofChart),
+    };
+    static const MessageMap map{CDialog::GetMessageMap(), entries};
+    return &map;
+}
+
+bool CDUVUzizDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_menu.LoadMenu(res::kCalculatorMenu);
+    SetMenu(&m_menu);
+    SetIcon(m_hIcon, true);
+    SetIcon(m_hIcon, false);
+
+    // A missing or damaged file is replaced at once by what could be read, or the defaults.
+    if (!LoadSettings(&m_state))
+        SaveSettings(&m_state);
+
+    m_staticInfo.SetTextColor(kInfoLabelColour);
+    FillCameraList();
+    RestoreSelection(m_comboCamera, m_state.m_strCamera);
+    FillFocalList();
+    RestoreSelection(m_comboFocal, m_state.m_strFocal);
+    FillFStopData();
+    RestoreSelection(m_comboFStop, m_state.m_strFStop);
+    FillUnitList();
+    RestoreSelection(m_comboUnits, m_state.m_strUnit);
+    FillCoCReferenceList();
+    RestoreSelection(m_comboCoCReference, m_state.m_strCoCReference);
+    return true;
+}
+
+void CDUVUzizDlg::FillCameraList()
+{
+    m_comboCamera.ResetContent();
+    for (const optics::CameraInfo& camera : optics::CameraTable) {
+        const int item = m_comboCamera.AddString(camera.name);
+        m_comboCamera.SetItemDataText(item, std::to_string(camera.index));
+    }
+    EnlargeDropDown(m_comboCamera, 7);
+}
+
+void CDUVUzizDlg::FillFocalList()
+{
+    m_comboFocal.ResetContent();
+    for (const std::string& lens : charts::MakeLensList()) {
+        const int item = m_comboFocal.AddString(lens);
+        m_comboFocal.SetItemDataText(item, lens);
+    }
+    EnlargeDropDown(m_comboFocal, 7);
+}
+
+// The aperture list keeps the labels of its template; each gets its exact f-number.
+void CDUVUzizDlg::FillFStopData()
+{
+    for (int item = 0; item < m_comboFStop.GetCount(); ++item) {
+        const std::string label = m_comboFStop.GetLBText(item);
+        const auto stop = std::find_if(
+            optics::CalculatorFStops.begin(), optics::CalculatorFStops.end(),
+            [&label](const optics::FStopEntry& entry) { return entry.label == label; });
+        if (stop != optics::CalculatorFStops.end())
+            m_comboFStop.SetItemDataText(item, stop->fNumberText);
+    }
+    EnlargeDropDown(m_comboFStop, 7);
+}
+
+void CDUVUzizDlg::FillUnitList()
+{
+    m_comboUnits.ResetContent();
+    for (std::size_t code = 0; code < optics::kDistanceUnitNames.size(); ++code) {
+        const int item = m_comboUnits.AddString(optics::kDistanceUnitNames[code]);
+        m_comboUnits.SetItemDataText(item, std::to_string(code));
+    }
+    EnlargeDropDown(m_comboUnits, 4);
+}
+
+// 0.0050 to 0.0400 by 0.0001. The counter runs in single-precision steps; rounded to four
+// decimals it still gives every value once.
+void CDUVUzizDlg::FillCoCReferenceList()
+{
+    m_comboCoCReference.ResetContent();
+    const double step = static_cast<double>(0.0001f);
+    double reference = static_cast<double>(0.005f);
+    for (std::size_t k = 0; k < kCoCReferenceCount; ++k) {
+        const std::string text = optics::FormatFixed(reference, 4);
+        const int item = m_comboCoCReference.AddString(text);
+        m_comboCoCReference.SetItemDataText(item, text);
+        reference += step;
+    }
+    EnlargeDropDown(m_comboCoCReference, 7);
+}
+
+void CDUVUzizDlg::RestoreSelection(CComboBox& list, const std::string& savedText)
+{
+    list.SelectString(-1, savedText);
+}
+
+bool CDUVUzizDlg::RequireSelections(std::initializer_list<CComboBox*> lists)
+{
+    const std::pair<const CComboBox*, std::string_view> messages[] = {
+        {&m_comboCamera, "Please select a film or digital camera from the list."},
+        {&m_comboFocal, "Please select a lens focal length from the list."},
+        {&m_comboFStop, "Please select an aperture f-stop from the list."},
+        {&m_comboUnits, "Please select a distance unit from the list."},
+        {&m_comboCoCReference,
+         "Please select a 35 mm circle of confusion reference from the list."},
+    };
+    for (CComboBox* list : lists) {
+        if (list->GetCurSel() != CB_ERR)
+            continue;
+        const auto named = std::find_if(std::begin(messages), std::end(messages),
+                                        [list](const auto& entry) { return entry.first == list; });
+        MessageBox(named->second, kValidationCaption, MB_OK);
+        list->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+std::string CDUVUzizDlg::SelectedData(const CComboBox& list)
+{
+    return list.GetItemDataText(list.GetCurSel());
+}
+
+const optics::CameraInfo& CDUVUzizDlg::SelectedCamera() const
+{
+    return optics::CameraTable[static_cast<std::size_t>(
+        optics::ReadInt(SelectedData(m_comboCamera)))];
+}
+
+int CDUVUzizDlg::SelectedUnit() const
+{
+    return optics::ReadInt(SelectedData(m_comboUnits));
+}
+
+void CDUVUzizDlg::OnCalculate()
+{
+    if (!RequireSelections(
+            {&m_comboFocal, &m_comboFStop, &m_comboCamera, &m_comboUnits, &m_comboCoCReference}))
+        return;
+    optics::DofInput input;
+    input.focalLengthMm = optics::ReadDouble(SelectedData(m_comboFocal));
+    input.fNumber = optics::ReadDouble(SelectedData(m_comboFStop));
+    input.cropFactor = SelectedCamera().cropFactor;
+    input.unit = SelectedUnit();
+    const std::string distanceText = m_editDistance.GetWindowText(kFieldBufferSize);
+    input.diopter = ReadTyped(m_editDiopter.GetWindowText(kFieldBufferSize));
+    // The effective focal length is shown before the distance is judged.
+    m_editEffectiveFocal.SetWindowText(optics::EffectiveFocalText(
+        optics::EffectiveFocalLength(input.focalLengthMm, input.diopter)));
+    input.referenceCocMm = optics::ReadDouble(SelectedData(m_comboCoCReference));
+
+    input.distance = ReadTyped(distanceText);
+    if (distanceText.empty() || !(input.distance > 0.0)) {
+        MessageBox("You must enter a non-zero, positive distance to the subject.",
+                   kValidationCaption, MB_OK);
+        return;
+    }
+
+    const optics::DofResultTexts texts =
+        optics::FormatResultTexts(optics::CalculateDepthOfField(input));
+    SetDlgItemText(IDC_NEAR, texts.nearLimit);
+    SetDlgItemText(IDC_FAR, texts.farLimit);
+    SetDlgItemText(IDC_HYPERFOCAL, texts.hyperfocal);
+    SetDlgItemText(IDC_COC, texts.circleOfConfusion);
+    SetDlgItemText(IDC_TOTAL, texts.totalDepth);
+}
+
+// Typing recalculates nothing; a new choice in a list does, once there is a distance.
+void CDUVUzizDlg::OnSelectionChange()
+{
+    if (m_editDistance.GetWindowTextLength() > 0)
+        OnCalculate();
+}
+
+void CDUVUzizDlg::OnInfo()
+{
+    if (!RequireSelections({&m_comboCamera, &m_comboCoCReference}))
+        return;
+    CCameraInfoDlg info;
+    info.SetCamera(SelectedCamera(), optics::ReadDouble(SelectedData(m_comboCoCReference)));
+    info.DoModal();
+}
+
+void CDUVUzizDlg::OnExit()
+{
+    const auto selectedText = [](const CComboBox& list) {
+        const int selected = list.GetCurSel();
+        return selected == CB_ERR ? std::string() : list.GetLBText(selected);
+    };
+    m_state.m_strCamera = selectedText(m_comboCamera);
+    m_state.m_strFocal = selectedText(m_comboFocal);
+    m_state.m_strFStop = selectedText(m_comboFStop);
+    m_state.m_strUnit = selectedText(m_comboUnits);
+    m_state.m_strCoCReference = selectedText(m_comboCoCReference);
+    if (!SaveSettings(&m_state))
+        AfxMessageBox("Could not save your settings!", MB_OK | MB_ICONEXCLAMATION);
+    EndDialog(IDOK);
+}
+
+// Enter neither calculates nor closes.
+void CDUVUzizDlg::OnOK() {}
+
+// Escape, the close box and Alt+F4 save the choices and close.
+void CDUVUzizDlg::OnCancel()
+{
+    OnExit();
+    CDialog::OnCancel();
+}
+
+void CDUVUzizDlg::OnPaint()
+{
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    const int iconSize = GetSystemMetricsIconSize();
+    DrawIcon(&dc, (client.Width() - iconSize + 1) / 2, (client.Height() - iconSize + 1) / 2,
+             m_hIcon);
+}
+
+charts::ChartInputs CDUVUzizDlg::SelectedChartInputs() const
+{
+    charts::ChartInputs inputs;
+    inputs.unit = SelectedUnit();
+    inputs.unitsText = m_comboUnits.GetLBText(inputs.unit);
+    inputs.circleOfConfusionMm = optics::CircleOfConfusion(
+        optics::ReadDouble(SelectedData(m_comboCoCReference)), SelectedCamera().cropFactor);
+    inputs.circleOfConfusionText = optics::FormatFixed(inputs.circleOfConfusionMm, 4);
+    return inputs;
+}
+
+void CDUVUzizDlg::OnHyperfocalChart() {}
+void CDUVUzizDlg::OnDofChart() {}
+
+void CDUVUzizDlg::OnAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}

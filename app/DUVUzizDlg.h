@@ -1,0 +1,76 @@
+#pragma once
+
+// The calculator, "Fotrima - Mirsek.DOF": the program's main window. Five lists (format, lens,
+// aperture, unit, reference circle of confusion), the distance and diopter fields, "Calculate"
+// and the result fields. It restores the saved choices when it opens and saves them when it
+// closes; the menu opens the charts and the about box, the "(Info):" label the format's data.
+
+#include "app/DataState.h"
+#include "charts/ChartBuilders.h"
+#include "controls/AMSNumericEdit.h"
+#include "controls/ColorStatic.h"
+#include "platform/ComboBox.h"
+#include "platform/Dialog.h"
+#include "platform/Edit.h"
+#include "platform/Menu.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace optics
+{
+struct CameraInfo;
+}
+
+class CDUVUzizDlg : public CDialog
+{
+public:
+    explicit CDUVUzizDlg(CWnd* parent = nullptr);
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnPaint() override;
+    const MessageMap* GetMessageMap() const override;
+
+    void OnCalculate();
+    void OnSelectionChange();
+    void OnInfo();
+    void OnExit();
+    void OnAbout();
+    void OnHyperfocalChart();
+    void OnDofChart();
+
+private:
+    // True when each of `lists` has a selected item; otherwise tells the user which list to
+    // choose from (a foreign settings file can leave one without selection) and focuses it.
+    bool RequireSelections(std::initializer_list<CComboBox*> lists);
+    // The data text of a list's selected item, and what it stands for.
+    static std::string SelectedData(const CComboBox& list);
+    const optics::CameraInfo& SelectedCamera() const;
+    int SelectedUnit() const;
+    // What a chart receives: the unit and the format's circle of confusion, with their texts.
+    charts::ChartInputs SelectedChartInputs() const;
+
+    void FillCameraList();
+    void FillFocalList();
+    void FillFStopData();
+    void FillUnitList();
+    void FillCoCReferenceList();
+    static void RestoreSelection(CComboBox& list, const std::string& savedText);
+
+    CDataState m_state;
+    CEdit m_editEffectiveFocal;
+    CComboBox m_comboCoCReference;
+    CAMSNumericEdit m_editDiopter;
+    CColorStatic m_staticInfo;
+    CAMSNumericEdit m_editDistance;
+    CComboBox m_comboUnits;
+    CComboBox m_comboFStop;
+    CComboBox m_comboFocal;
+    CComboBox m_comboCamera;
+    HICON m_hIcon;
+    CMenu m_menu;
+};

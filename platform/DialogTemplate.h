@@ -1,0 +1,84 @@
+#pragma once
+
+// Dialog templates as data: what res/ describes and CDialog builds a window from. Positions and
+// sizes are dialog units: a quarter of the template font's average character width
+// horizontally, an eighth of its height vertically, so layouts scale with the font and screen.
+
+#include "platform/Types.h"
+
+#include <span>
+#include <string_view>
+
+// The id of dialog items nobody refers to (labels, lines).
+inline constexpr int IDC_STATIC = -1;
+
+enum class ItemKind {
+    PushButton,
+    DefPushButton, // the button Enter presses when the focus is on no other button
+    Label,
+    Edit,
+    ComboBox,
+    ListBox,
+    ListView,
+    EtchedLine, // horizontal or vertical by its shape
+    Picture,
+    Tab,
+    Progress,
+    Animation,
+    UpDown,
+};
+
+// Item styles, combined with |.
+namespace ItemStyle
+{
+inline constexpr unsigned TabStop = 1u << 0;
+inline constexpr unsigned Border = 1u << 1;
+inline constexpr unsigned ReadOnly = 1u << 2;
+inline constexpr unsigned AutoHScroll = 1u << 3;
+inline constexpr unsigned Notify = 1u << 4;       // labels: send Clicked
+inline constexpr unsigned DropDownList = 1u << 5; // combo box without typing
+inline constexpr unsigned DropDown = 1u << 6;     // combo box with an editable field
+inline constexpr unsigned VScroll = 1u << 7;
+inline constexpr unsigned MultipleSel = 1u << 8; // list box: a click toggles an entry
+inline constexpr unsigned NoIntegralHeight = 1u << 9;
+inline constexpr unsigned AlignRight = 1u << 10;
+inline constexpr unsigned AlignCenter = 1u << 11;
+inline constexpr unsigned MultiLine = 1u << 12;
+inline constexpr unsigned OwnerDrawFixed = 1u << 13;
+inline constexpr unsigned ReportView = 1u << 14;
+inline constexpr unsigned Transparent = 1u << 15;
+inline constexpr unsigned AutoPlay = 1u << 16;
+inline constexpr unsigned CenterImage = 1u << 17;
+inline constexpr unsigned WantReturn = 1u << 18;
+} // namespace ItemStyle
+
+struct DialogItem {
+    int id;
+    ItemKind kind;
+    std::string_view text;
+    int x, y, cx, cy;
+    unsigned style;
+    std::span<const std::string_view> initialItems = {}; // a combo box's first entries
+};
+
+// Dialog styles, combined with |.
+namespace DialogStyle
+{
+inline constexpr unsigned Caption = 1u << 0;
+inline constexpr unsigned SysMenu = 1u << 1;
+inline constexpr unsigned ModalFrame = 1u << 2;
+inline constexpr unsigned AppWindow = 1u << 3;  // shown in the task bar
+inline constexpr unsigned ToolWindow = 1u << 4; // small caption, no task-bar entry
+inline constexpr unsigned Child = 1u << 5;      // a page inside another window
+inline constexpr unsigned Visible = 1u << 6;
+} // namespace DialogStyle
+
+struct DialogTemplate {
+    int id;
+    std::string_view caption;
+    int cx, cy;
+    std::string_view fontFace;
+    int fontPoints;
+    unsigned style;
+    std::span<const DialogItem> items;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+// Message maps: each window class keeps a static table of (notification, control id, handler).
+// The platform turns Qt signals and events into notifications and looks them up here, from the
+// most derived class to its bases.
+
+#include <span>
+
+class CWnd;
+
+// What a control tells its parent window (or, reflected, itself).
+enum class Notify {
+    Command,   // a menu item was chosen
+    Clicked,   // a button or a notifying static was clicked
+    SelChange, // the selection of a combo box or list box changed
+    KillFocus, // an edit control lost the keyboard focus
+    SetFocus,  // an edit control got the keyboard focus
+    DblClick,  // a list box item was double-clicked
+};
+
+struct MessageMapEntry {
+    Notify code;
+    int id;
+    void (CWnd::*handler)();
+};
+
+struct MessageMap {
+    const MessageMap* base;
+    std::span<const MessageMapEntry> entries;
+};
+
+// One entry: ON(Notify::Clicked, IDC_CALCULATE, &CDUVUzizDlg::OnCalculate).
+template <class Window> constexpr MessageMapEntry ON(Notify code, int id, void (Window::*handler)())
+{
+    return {code, id, static_cast<void (CWnd::*)()>(handler)};
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// The small value types the window code shares: colours, points, sizes and rectangles in pixels.
+
+#include <cstdint>
+
+using UINT = unsigned int;
+using COLORREF = std::uint32_t; // red in the low byte, then green, then blue
+
+constexpr COLORREF RGB(int red, int green, int blue)
+{
+    return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF colour)
+{
+    return static_cast<int>(colour & 0xFF);
+}
+constexpr int GetGValue(COLORREF colour)
+{
+    return static_cast<int>((colour >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF colour)
+{
+    return static_cast<int>((colour >> 16) & 0xFF);
+}
+
+// The standard commands of dialogs and answers of message boxes.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// Colours a control may ask for instead of fixed values.
+inline constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const CPoint&, const CPoint&) = default;
+};
+
+struct CSize {
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const CSize&, const CSize&) = default;
+};
+
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool PtInRect(CPoint point) const
+    {
+        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+    }
+    friend bool operator==(const CRect&, const CRect&) = default;
+};

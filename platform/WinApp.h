@@ -1,0 +1,40 @@
+#pragma once
+
+// The application object: the program has exactly one, created before start-up. AfxWinMain
+// creates the window system and calls its InitInstance, which runs the program.
+
+#include <string>
+#include <string_view>
+
+class CWnd;
+
+class CWinApp
+{
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // The start of the program; returning false ends it without a message loop of its own.
+    virtual bool InitInstance();
+
+    // The per-user profile's company key; nothing is written under it.
+    void SetRegistryKey(std::string_view company);
+    void LoadStdProfileSettings(unsigned recentFileCount);
+    const std::string& RegistryKey() const { return m_registryKey; }
+
+    CWnd* m_pMainWnd = nullptr;
+
+private:
+    std::string m_registryKey;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+// Embedded controls need no preparation here.
+void AfxEnableControlContainer();
+
+// The program's main: creates the window system (saying so in one line on standard error when
+// there is no display to show windows on) and runs the application object.
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,18 @@
+#pragma once
+
+// The dialog templates and menus of the program.
+
+#include "platform/DialogTemplate.h"
+#include "platform/Menu.h"
+#include "res/Resource.h"
+
+namespace res {
+
+extern const DialogTemplate kAboutDialog; // 100 "About Mirsek.DOF"
+extern const DialogTemplate kCalculatorDialog; // 102 "Fotrima - Mirsek.DOF"
+extern const MenuTemplate kCalculatorMenu;     // 138
+extern const DialogTemplate kCameraInfoDialog; // 131 "Film, Camera Information"
+extern const DialogTemplate kHyperfocalChartDialog; // 139 "Hyperfocal Chart"
+extern const DialogTemplate kDofChartDialog;        // 149 "Depth of Field Chart"
+
+} // namespace res

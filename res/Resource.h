@@ -1,0 +1,79 @@
+#pragma once
+
+// The identifiers of the program's resources: dialogs, their items, menu commands, icons.
+
+// Dialog templates
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_MIRSEKDOF_DIALOG = 102;
+inline constexpr int IDD_CAMERA_INFO = 131;
+inline constexpr int IDD_HYPERFOCAL_CHART = 139;
+inline constexpr int IDD_LIST_PRINT_PAGE1 = 142;
+inline constexpr int IDD_LIST_PRINT_PAGE2 = 143;
+inline constexpr int IDD_LIST_PRINT_SETUP = 144;
+inline constexpr int IDD_PRINT_STATUS = 147;
+inline constexpr int IDD_DOF_CHART = 149;
+
+// Icons, menus, cursors, animations
+inline constexpr int IDR_MAINFRAME = 128; // the program icon
+inline constexpr int IDR_MENU = 138;
+inline constexpr int IDC_HAND_CURSOR = 145;
+inline constexpr int IDR_PRINT_ANIMATION = 148;
+
+// Calculator dialog (102)
+inline constexpr int IDC_CAMERA = 1000;
+inline constexpr int IDC_FOCAL = 1001;
+inline constexpr int IDC_FSTOP = 1002;
+inline constexpr int IDC_DISTANCE = 1003;
+inline constexpr int IDC_UNITS = 1004;
+inline constexpr int IDC_CALCULATE = 1005;
+inline constexpr int IDC_NEAR = 1006;
+inline constexpr int IDC_FAR = 1007;
+inline constexpr int IDC_HYPERFOCAL = 1008;
+inline constexpr int IDC_COC = 1009;
+inline constexpr int IDC_TOTAL = 1011;
+inline constexpr int IDC_INFO = 1013;
+inline constexpr int IDC_DIOPTER = 1024;
+inline constexpr int IDC_COC_REFERENCE = 1025;
+inline constexpr int IDC_EFFECTIVE_FOCAL = 1026;
+
+// Camera information dialog (131)
+inline constexpr int IDC_INFO_EXIF_NAME = 1015;
+inline constexpr int IDC_INFO_NAME = 1016;
+inline constexpr int IDC_INFO_SENSOR_SIZE = 1017;
+inline constexpr int IDC_INFO_IMAGE_SIZE = 1018;
+inline constexpr int IDC_INFO_RESOLUTION = 1019;
+inline constexpr int IDC_INFO_IMAGE_RATIO = 1020;
+inline constexpr int IDC_INFO_IMAGE_CIRCLE = 1021;
+inline constexpr int IDC_INFO_CROP_FACTOR = 1022;
+inline constexpr int IDC_INFO_COC = 1023;
+
+// About box (100)
+inline constexpr int IDC_ABOUT_LINK = 1012;
+
+// Hyperfocal chart dialog (139)
+inline constexpr int IDC_HF_GENERATE = 1010;
+inline constexpr int IDC_HF_UNITS = 1027;
+inline constexpr int IDC_HF_COC = 1028;
+inline constexpr int IDC_HF_LENS_LIST = 1032;
+inline constexpr int IDC_HF_FSTOP_LIST = 1033;
+inline constexpr int IDC_HF_CHART = 1037;
+inline constexpr int IDC_HF_PRINT = 1040;
+
+// Depth-of-field chart dialog (149)
+inline constexpr int IDC_DOF_PRINT = 1010;
+inline constexpr int IDC_DOF_FSTOP_LIST = 1066;
+inline constexpr int IDC_DOF_CHART = 1067;
+inline constexpr int IDC_DOF_GENERATE = 1068;
+inline constexpr int IDC_DOF_FOCAL = 1069;
+inline constexpr int IDC_DOF_DISTANCE_LIST = 1070;
+inline constexpr int IDC_DOF_UNITS = 1071;
+inline constexpr int IDC_DOF_COC = 1072;
+inline constexpr int IDC_DOF_INCREMENT = 1073;
+inline constexpr int IDC_DOF_START = 1074;
+inline constexpr int IDC_DOF_END = 1075;
+
+// Menu commands (menu 138)
+inline constexpr int ID_FILE_EXIT = 32771;
+inline constexpr int ID_HELP_ABOUT = 32772;
+inline constexpr int ID_TOOLS_HYPERFOCAL_CHART = 32773;
+inline constexpr int ID_TOOLS_DOF_CHART = 32774;

@@ -1,0 +1,425 @@
+#include "app/CameraInfoDlg.h"
+#include "app/DUVUzizDlg.h"
+#include "res/Resource.h"
+
+#include "ScopedLocale.h"
+#include "UiTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+using Bytes = std::vector<unsigned char>;
+
+// The settings file the defaults make.
+const Bytes kDefaultFile = {0x09, 'N', 'i', 'k', 'o', 'n', ' ', 'D', '7', '0', 0x04, '1', '8',
+                            '.',  '0', 0x04, 'f', '/', '1', '6', 0x04, 'f', 'e', 'e', 't',
+                            0x06, '0', '.', '0', '3', '1', '0'};
+
+Bytes ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A settings file holding these five texts.
+Bytes SettingsFile(const std::vector<std::string>& texts)
+{
+    Bytes bytes;
+    for (const std::string& text : texts) {
+        bytes.push_back(static_cast<unsigned char>(text.size()));
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    return bytes;
+}
+
+// The calculator as the test drives it, inside its modal run.
+class Calculator {
+public:
+    explicit Calculator(CDialog& dialog) : m_dialog(dialog) {}
+
+    QWidget* Item(int id) const { return m_dialog.GetDlgItem(id)->GetSafeHwnd(); }
+    QComboBox* List(int id) const { return qobject_cast<QComboBox*>(Item(id)); }
+    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
+    std::string Text(int id) const { return m_dialog.GetDlgItemText(id); }
+    bool IsOpen() const { return m_dialog.GetSafeHwnd() && m_dialog.GetSafeHwnd()->isVisible(); }
+
+    void Choose(int id, const char* text) const { ASSERT_TRUE(ChooseItem(List(id), text)) << text; }
+    void Type(int id, const char* text) const
+    {
+        QLineEdit* field = Field(id);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+    void Calculate() const
+    {
+        QTest::mouseClick(qobject_cast<QPushButton*>(Item(IDC_CALCULATE)), Qt::LeftButton);
+    }
+    void PressOn(int id, Qt::Key key) const { QTest::keyClick(Item(id), key); }
+    void ClickInfo() const { QTest::mouseClick(Item(IDC_INFO), Qt::LeftButton); }
+    void ChooseMenuCommand(int id) const
+    {
+        auto* command = m_dialog.GetSafeHwnd()->findChild<QAction*>(QStringLiteral("command%1").arg(id));
+        ASSERT_NE(command, nullptr) << id;
+        command->trigger();
+    }
+
+    std::vector<std::string> Results() const
+    {
+        return {Text(IDC_EFFECTIVE_FOCAL), Text(IDC_NEAR), Text(IDC_FAR), Text(IDC_HYPERFOCAL),
+                Text(IDC_COC), Text(IDC_TOTAL)};
+    }
+    std::vector<std::string> Selections() const
+    {
+        return {Text(IDC_CAMERA), Text(IDC_FOCAL), Text(IDC_FSTOP), Text(IDC_UNITS),
+                Text(IDC_COC_REFERENCE)};
+    }
+
+private:
+    CDialog& m_dialog;
+};
+
+class CalculatorTest : public ::testing::Test {
+protected:
+    // Runs the calculator; `steps` drive it, then Escape closes it unless they closed it.
+    // Other dialogs it opens go to `others`, or are closed at once.
+    void Run(const std::function<void(Calculator&)>& steps,
+             const std::function<void(CDialog&)>& others = {})
+    {
+        ModalRunScope scope([&](CDialog& dialog) {
+            if (dialog.Template().id != IDD_MIRSEKDOF_DIALOG) {
+                if (others)
+                    others(dialog);
+                return;
+            }
+            Calculator calculator(dialog);
+            steps(calculator);
+            if (calculator.IsOpen())
+                QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Escape);
+        });
+        CDUVUzizDlg calculator;
+        calculator.DoModal();
+    }
+
+    // A first start writes the defaults; later runs read them without a box.
+    void StartOnceWithDefaults()
+    {
+        WriteFile(m_program.SettingsFile(), kDefaultFile);
+    }
+
+    TemporaryProgramFolder m_program;
+    MessageBoxRecorder m_boxes;
+};
+
+TEST_F(CalculatorTest, FirstStartReportsTheMissingFileThenWritesTheDefaults)
+{
+    Run([this](Calculator& calculator) {
+        EXPECT_EQ(m_boxes.boxes.size(), 1u);
+        EXPECT_THAT(calculator.Selections(),
+                    ElementsAre("Nikon D70", "18.0", "f/16", "feet", "0.0310"));
+        EXPECT_THAT(calculator.Results(), ElementsAre("", "", "", "", "", ""));
+    });
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.boxes[0].text, m_program.SettingsFile().string() + " was not found.");
+    EXPECT_EQ(m_boxes.boxes[0].caption, "mirsekdof");
+    EXPECT_EQ(m_boxes.boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ReadFile(m_program.SettingsFile()), kDefaultFile);
+}
+
+TEST_F(CalculatorTest, DamagedFilesKeepWhatWasReadAndAreWrittenBack)
+{
+    struct Case {
+        const char* name;
+        Bytes file;
+        std::vector<std::string> selections;
+    };
+    Bytes cutInThird = SettingsFile({"Canon 1D", "50.0", "f/2.8"});
+    cutInThird.resize(cutInThird.size() - 2);
+    const Case cases[] = {
+        {"empty", {}, {"Nikon D70", "18.0", "f/16", "feet", "0.0310"}},
+        {"cut in the third string", cutInThird, {"Canon 1D", "50.0", "f/16", "feet", "0.0310"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(m_program.SettingsFile(), c.file);
+        m_boxes.boxes.clear();
+        Run([&c](Calculator& calculator) { EXPECT_EQ(calculator.Selections(), c.selections); });
+        EXPECT_THAT(m_boxes.Texts(),
+                    ElementsAre("An attempt was made to access an unnamed file past its end."));
+        Bytes expected = SettingsFile(c.selections);
+        EXPECT_EQ(ReadFile(m_program.SettingsFile()), expected);
+    }
+}
+
+TEST_F(CalculatorTest, ChoicesSurviveARestart)
+{
+    StartOnceWithDefaults();
+    Run([](Calculator& calculator) {
+        calculator.Choose(IDC_CAMERA, "Large format 8x10 inches");
+        calculator.Choose(IDC_FOCAL, "1200.0");
+        calculator.Choose(IDC_FSTOP, "f/64");
+        calculator.Choose(IDC_UNITS, "centimeters");
+        calculator.Choose(IDC_COC_REFERENCE, "0.0400");
+    });
+    Run([](Calculator& calculator) {
+        EXPECT_THAT(calculator.Selections(), ElementsAre("Large format 8x10 inches", "1200.0",
+                                                          "f/64", "centimeters", "0.0400"));
+        calculator.Choose(IDC_CAMERA, "Canon 1D");
+        calculator.Choose(IDC_FSTOP, "f/1");
+    });
+    Run([](Calculator& calculator) {
+        EXPECT_EQ(calculator.Text(IDC_CAMERA), "Canon 1D");
+        EXPECT_EQ(calculator.Text(IDC_FSTOP), "f/1");
+    });
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+TEST_F(CalculatorTest, ListsHoldTheirEntries)
+{
+    StartOnceWithDefaults();
+    Run([](Calculator& calculator) {
+        QComboBox* cameras = calculator.List(IDC_CAMERA);
+        ASSERT_EQ(cameras->count(), 57);
+        EXPECT_EQ(cameras->itemText(0), "Canon 1D");
+        EXPECT_EQ(cameras->itemData(27).toString(), "27");
+        QComboBox* lenses = calculator.List(IDC_FOCAL);
+        ASSERT_EQ(lenses->count(), 613);
+        EXPECT_EQ(lenses->itemText(594), "300.0");
+        EXPECT_EQ(lenses->itemData(612).toString(), "1200.0");
+        QComboBox* stops = calculator.List(IDC_FSTOP);
+        ASSERT_EQ(stops->count(), 14);
+        EXPECT_EQ(stops->itemData(2).toString(), "1.7818");
+        EXPECT_EQ(stops->itemData(6).toString(), "5.656854");
+        QComboBox* units = calculator.List(IDC_UNITS);
+        ASSERT_EQ(units->count(), 4);
+        EXPECT_EQ(units->itemData(3).toString(), "3");
+        QComboBox* references = calculator.List(IDC_COC_REFERENCE);
+        ASSERT_EQ(references->count(), 351);
+        for (int k = 0; k < references->count(); ++k) {
+            const QString expected = QString::asprintf("0.%04d", 50 + k);
+            ASSERT_EQ(references->itemText(k), expected) << k;
+        }
+        EXPECT_EQ(cameras->maxVisibleItems(), 7);
+        EXPECT_EQ(units->maxVisibleItems(), 4);
+    });
+}
+
+TEST_F(CalculatorTest, CalculatesTheWorkedExample)
+{
+    StartOnceWithDefaults();
+    Run([](Calculator& calculator) {
+        calculator.Choose(IDC_FOCAL, "50.0");
+        calculator.Choose(IDC_FSTOP, "f/8");
+        calculator.Type(IDC_DISTANCE, "10");
+        calculator.Calculate();
+        EXPECT_THAT(calculator.Results(), ElementsAre("50.00 mm", "8.370671", "12.416920",
+                                                       "50.696252", "0.020289", "4.046248"));
+        calculator.Type(IDC_DIOPTER, "2");
+        calculator.Calculate();
+        EXPECT_EQ(calculator.Text(IDC_EFFECTIVE_FOCAL), "45.45 mm");
+    });
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+TEST_F(CalculatorTest, RefusesADistanceThatIsNotPositive)
+{
+    StartOnceWithDefaults();
+    Run([this](Calculator& calculator) {
+        for (const char* distance : {"", "0", "-3", ".", "-"}) {
+            SCOPED_TRACE(distance);
+            m_boxes.boxes.clear();
+            calculator.Type(IDC_DISTANCE, distance);
+            ASSERT_EQ(calculator.Text(IDC_DISTANCE), distance);
+            calculator.Calculate();
+            ASSERT_EQ(m_boxes.boxes.size(), 1u);
+            EXPECT_EQ(m_boxes.boxes[0].text,
+                      "You must enter a non-zero, positive distance to the subject.");
+            EXPECT_EQ(m_boxes.boxes[0].caption, "Validation Error");
+            EXPECT_EQ(m_boxes.boxes[0].type, MB_OK);
+            // Only the effective focal length is shown.
+            EXPECT_THAT(calculator.Results(), ElementsAre("18.00 mm", "", "", "", "", ""));
+        }
+    });
+}
+
+TEST_F(CalculatorTest, ListChangesRecalculateOnceThereIsADistance)
+{
+    StartOnceWithDefaults();
+    Run([this](Calculator& calculator) {
+        calculator.Choose(IDC_FOCAL, "50.0"); // no distance: nothing happens
+        EXPECT_EQ(calculator.Text(IDC_NEAR), "");
+        calculator.Type(IDC_DISTANCE, "10"); // typing alone calculates nothing
+        EXPECT_EQ(calculator.Text(IDC_NEAR), "");
+        calculator.Calculate();
+        const std::string inFeet = calculator.Text(IDC_NEAR);
+        calculator.Choose(IDC_UNITS, "meters");
+        EXPECT_NE(calculator.Text(IDC_NEAR), inFeet);
+        EXPECT_EQ(calculator.Text(IDC_NEAR), "4.362960"); // 10 meters now
+    });
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+TEST_F(CalculatorTest, EnterChangesNothingButPressesAFocusedButton)
+{
+    StartOnceWithDefaults();
+    Run([this](Calculator& calculator) {
+        calculator.Type(IDC_DISTANCE, "10");
+        calculator.PressOn(IDC_DISTANCE, Qt::Key_Return);
+        calculator.PressOn(IDC_CAMERA, Qt::Key_Return);
+        EXPECT_TRUE(calculator.IsOpen());
+        EXPECT_EQ(calculator.Text(IDC_NEAR), "");
+        EXPECT_TRUE(m_boxes.boxes.empty());
+
+        calculator.Item(IDC_CALCULATE)->setFocus();
+        calculator.PressOn(IDC_CALCULATE, Qt::Key_Return);
+        EXPECT_NE(calculator.Text(IDC_NEAR), "");
+    });
+}
+
+TEST_F(CalculatorTest, EscapeSavesAndCloses)
+{
+    StartOnceWithDefaults();
+    Run([](Calculator& calculator) {
+        calculator.Choose(IDC_UNITS, "meters");
+        calculator.PressOn(IDC_DISTANCE, Qt::Key_Escape);
+        EXPECT_FALSE(calculator.IsOpen());
+    });
+    EXPECT_EQ(ReadFile(m_program.SettingsFile()),
+              SettingsFile({"Nikon D70", "18.0", "f/16", "meters", "0.0310"}));
+}
+
+TEST_F(CalculatorTest, AListLeftWithoutSelectionIsNamedAndSavedEmpty)
+{
+    WriteFile(m_program.SettingsFile(),
+              SettingsFile({"Nikon D70", "18.0", "f/3.5", "feet", "0.0310"}));
+    Run([this](Calculator& calculator) {
+        EXPECT_EQ(calculator.Text(IDC_FSTOP), "");
+        calculator.Type(IDC_DISTANCE, "10");
+        calculator.Calculate();
+        EXPECT_THAT(m_boxes.Texts(), ElementsAre("Please select an aperture f-stop from the list."));
+        EXPECT_EQ(calculator.Text(IDC_NEAR), "");
+        EXPECT_EQ(calculator.Text(IDC_EFFECTIVE_FOCAL), "");
+    });
+    EXPECT_EQ(ReadFile(m_program.SettingsFile()),
+              SettingsFile({"Nikon D70", "18.0", "", "feet", "0.0310"}));
+}
+
+TEST_F(CalculatorTest, AFolderThatRefusesWritingStillLetsTheWindowClose)
+{
+    StartOnceWithDefaults();
+    // A program folder the settings file cannot be created in.
+    const bool root = geteuid() == 0;
+    const std::filesystem::path folder = root ? "/sys" : m_program.Folder();
+    SetModuleFileNameForTesting((folder / "mirsekdof").string());
+    if (!root)
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    bool closed = false;
+    Run([&closed](Calculator& calculator) {
+        calculator.PressOn(IDC_CAMERA, Qt::Key_Escape);
+        closed = !calculator.IsOpen();
+    });
+    if (!root)
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(closed);
+    const std::string path = (folder / "mirsekdof.ini").string();
+    // Reading fails at the start (the file is not there), writing at the start and at the end.
+    EXPECT_THAT(m_boxes.Texts(),
+                ElementsAre(path + " was not found.", "Access to " + path + " was denied.",
+                            "Access to " + path + " was denied.", "Could not save your settings!"));
+    EXPECT_EQ(m_boxes.boxes.back().type, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(m_boxes.boxes.back().caption, "mirsekdof");
+}
+
+TEST_F(CalculatorTest, AboutBoxReturnsToTheCalculatorUnchanged)
+{
+    StartOnceWithDefaults();
+    bool aboutShown = false;
+    Run(
+        [](Calculator& calculator) {
+            calculator.Choose(IDC_FOCAL, "50.0");
+            calculator.Type(IDC_DISTANCE, "10");
+            calculator.Calculate();
+            const std::vector<std::string> selections = calculator.Selections();
+            const std::vector<std::string> results = calculator.Results();
+            calculator.ChooseMenuCommand(ID_HELP_ABOUT);
+            EXPECT_EQ(calculator.Selections(), selections);
+            EXPECT_EQ(calculator.Results(), results);
+            EXPECT_EQ(calculator.Text(IDC_DISTANCE), "10");
+            EXPECT_TRUE(calculator.IsOpen());
+        },
+        [&aboutShown](CDialog& about) {
+            aboutShown = about.Template().id == IDD_ABOUTBOX;
+            QTest::keyClick(about.GetSafeHwnd(), Qt::Key_Escape);
+        });
+    EXPECT_TRUE(aboutShown);
+}
+
+class CameraInfoTest : public CalculatorTest {
+protected:
+    // The nine texts the information window shows for a camera and reference.
+    std::vector<std::string> InfoFor(const char* camera, const char* reference)
+    {
+        std::vector<std::string> texts;
+        Run(
+            [&](Calculator& calculator) {
+                calculator.Choose(IDC_CAMERA, camera);
+                calculator.Choose(IDC_COC_REFERENCE, reference);
+                calculator.ClickInfo();
+            },
+            [&texts](CDialog& info) {
+                EXPECT_EQ(info.Template().id, IDD_CAMERA_INFO);
+                for (int id : {IDC_INFO_NAME, IDC_INFO_EXIF_NAME, IDC_INFO_SENSOR_SIZE,
+                               IDC_INFO_IMAGE_SIZE, IDC_INFO_RESOLUTION, IDC_INFO_IMAGE_RATIO,
+                               IDC_INFO_IMAGE_CIRCLE, IDC_INFO_CROP_FACTOR, IDC_INFO_COC})
+                    texts.push_back(info.GetDlgItemText(id));
+                QTest::keyClick(info.GetSafeHwnd(), Qt::Key_Return); // "OK" is the default
+            });
+        return texts;
+    }
+};
+
+TEST_F(CameraInfoTest, ShowsTheStoredDataOfTheChosenFormat)
+{
+    StartOnceWithDefaults();
+    EXPECT_THAT(InfoFor("Nikon D70", "0.0310"),
+                ElementsAre("Nikon D70", "NIKON D70", "23.70 x 15.50", "3008 x 2000", "6.0",
+                            "2:3", "28.3", "1.5279", "0.0203"));
+    EXPECT_THAT(InfoFor("Nikon D70", "0.0400")[8], "0.0262");
+    EXPECT_THAT(InfoFor("Sony P200", "0.0310"),
+                ElementsAre("Sony P200", "", "7.18 x 5.32", "3072 x 2304", "7.1", "3:4", "8.9",
+                            "4.8418", "0.0064"));
+    EXPECT_THAT(InfoFor("Large format 4x5 inches", "0.0310"),
+                ElementsAre("Large format 4x5 inches", "(none)", "127.00 x 101.60", "0 x 0",
+                            "0.0", "4:5", "162.8", "0.2660", "0.1165"));
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+TEST_F(CameraInfoTest, FollowsTheUsersDecimalSeparator)
+{
+    StartOnceWithDefaults();
+    ScopedEnvironment comma("LC_ALL", kCommaLocale);
+    EXPECT_THAT(InfoFor("Nikon D70", "0.0310"),
+                ElementsAre("Nikon D70", "NIKON D70", "23,70 x 15,50", "3008 x 2000", "6,0",
+                            "2:3", "28,3", "1,5279", "0,0203"));
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "app/Settings.h"
+
+#include "app/DataState.h"
+#include "platform/File.h"
+#include "platform/MessageBox.h"
+#include "platform/ModulePath.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+// Bytes from a listing such as "09 4E 69".
+std::string Bytes(const char* hexListing)
+{
+    return QByteArray::fromHex(hexListing).toStdString();
+}
+
+// A string as the settings file holds one of fewer than 255 bytes: its length, then its bytes.
+std::string Counted(std::string_view text)
+{
+    return char(text.size()) + std::string(text);
+}
+
+const std::string kDefaultFile =
+    Bytes("09 4E 69 6B 6F 6E 20 44 37 30 04 31 38 2E 30 04 66 2F 31 36 "
+          "04 66 65 65 74 06 30 2E 30 33 31 30");
+
+std::vector<std::string> Members(const CDataState& state)
+{
+    return {state.m_strCamera, state.m_strFocal, state.m_strFStop, state.m_strUnit,
+            state.m_strCoCReference};
+}
+
+const std::vector<std::string> kDefaults = Members(CDataState());
+
+class SettingsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        PutProgramIn(m_folder.path().toStdString());
+        SetMessageBoxHandler([this](const MessageBoxRequest& box) {
+            m_boxes.push_back(box);
+            return IDOK;
+        });
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHandler({});
+        SetModuleFileNameForTesting({});
+    }
+
+    static void PutProgramIn(const std::string& folder)
+    {
+        SetModuleFileNameForTesting(folder + "/mirsekdof");
+    }
+
+    std::string Path() const { return m_folder.filePath("mirsekdof.ini").toStdString(); }
+
+    void WriteSettingsFile(const std::string& bytes) const
+    {
+        QFile file(QString::fromStdString(Path()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes.data(), qint64(bytes.size()));
+    }
+
+    std::string SettingsFileBytes() const
+    {
+        QFile file(QString::fromStdString(Path()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().toStdString();
+    }
+
+    // Exactly one box, with the warning icon and the program's name as caption.
+    void ExpectOneWarning(const std::string& text)
+    {
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].text, text);
+        EXPECT_EQ(m_boxes[0].caption, "mirsekdof");
+        EXPECT_EQ(m_boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
+        m_boxes.clear();
+    }
+
+    QTemporaryDir m_folder;
+    std::vector<MessageBoxRequest> m_boxes;
+};
+
+TEST_F(SettingsTest, FileLiesBesideTheProgramWhateverThePathLength)
+{
+    const std::string longFolder = "/opt/" + std::string(300, 'd');
+    const std::pair<std::string, std::string> cases[] = {
+        {"/opt/Mirsek DOF/mirsekdof", "/opt/Mirsek DOF/mirsekdof.ini"},
+        {"/usr/bin/mirsekdof.bin", "/usr/bin/mirsekdof.ini"},
+        {longFolder + "/mirsekdof", longFolder + "/mirsekdof.ini"},
+    };
+    for (const auto& [program, expected] : cases) {
+        SetModuleFileNameForTesting(program);
+        EXPECT_EQ(SettingsFilePath(), expected);
+    }
+}
+
+TEST_F(SettingsTest, DefaultsSaveAsTheKnownBytesAndLoadBack)
+{
+    CDataState saved;
+    ASSERT_TRUE(SaveSettings(&saved));
+    EXPECT_EQ(SettingsFileBytes(), kDefaultFile);
+
+    CDataState loaded;
+    loaded.m_strCamera = "Canon EOS 10D";
+    ASSERT_TRUE(LoadSettings(&loaded));
+    EXPECT_EQ(Members(loaded), kDefaults);
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(SettingsTest, MissingFileIsReportedAndTheStateKept)
+{
+    CDataState state;
+    EXPECT_FALSE(LoadSettings(&state));
+    ExpectOneWarning(Path() + " was not found.");
+    EXPECT_EQ(Members(state), kDefaults);
+}
+
+TEST_F(SettingsTest, LoadKeepsTheStringsReadBeforeAnError)
+{
+    const std::string afterCamera = kDefaultFile.substr(10);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool read;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"empty", "", false, kDefaults},
+        {"cut inside the third string",
+         Counted("Pentax K") + Counted("50.0") + Counted("f/16").substr(0, 3),
+         false,
+         {"Pentax K", "50.0", "f/16", "feet", "0.0310"}},
+        {"4 GB prefix", Bytes("FF FF FF FF FF FF FF 61 62 63"), false, kDefaults},
+        {"odd wide string", Bytes("FF FE FF 02 41 00 42"), false, kDefaults},
+        {"extra bytes", kDefaultFile + Counted("xyz"), true, kDefaults},
+        {"wide string",
+         Bytes("FF FE FF 03 44 00 37 00 30 00") + afterCamera,
+         true,
+         {"D70", "18.0", "f/16", "feet", "0.0310"}},
+        {"300 characters",
+         Bytes("FF 2C 01") + std::string(300, 'c') + afterCamera,
+         true,
+         {std::string(300, 'c'), "18.0", "f/16", "feet", "0.0310"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettingsFile(c.bytes);
+        CDataState state;
+        EXPECT_EQ(LoadSettings(&state), c.read);
+        EXPECT_EQ(Members(state), c.expected);
+        if (c.read)
+            EXPECT_TRUE(m_boxes.empty());
+        else
+            ExpectOneWarning("An attempt was made to access an unnamed file past its end.");
+    }
+}
+
+TEST_F(SettingsTest, LongStringsSurviveLoadAndSaveByteForByte)
+{
+    const std::string file = Bytes("FF 2C 01") + std::string(300, 'c') +
+                             Bytes("FF FF FF FE FF 00 00") + std::string(65534, 'f') +
+                             Bytes("FF FD FF") + std::string(65533, 's') + Counted("") +
+                             Counted("0.03");
+    WriteSettingsFile(file);
+    CDataState state;
+    ASSERT_TRUE(LoadSettings(&state));
+    EXPECT_EQ(state.m_strUnit, "");
+    ASSERT_TRUE(SaveSettings(&state));
+    EXPECT_TRUE(SettingsFileBytes() == file);
+}
+
+TEST_F(SettingsTest, OpenAndWriteErrorsNameTheSettingsFile)
+{
+    const std::string path = Path();
+
+    std::filesystem::create_directory(path);
+    CDataState state;
+    EXPECT_FALSE(LoadSettings(&state));
+    ExpectOneWarning("Access to " + path + " was denied.");
+    EXPECT_FALSE(SaveSettings(&state));
+    ExpectOneWarning("Access to " + path + " was denied.");
+    std::filesystem::remove(path);
+
+    // The full disk answers only when the buffer is written out.
+    std::filesystem::create_symlink("/dev/full", path);
+    EXPECT_FALSE(SaveSettings(&state));
+    ExpectOneWarning("Disk full while accessing " + path + ".");
+    std::filesystem::remove(path);
+
+    WriteSettingsFile(kDefaultFile);
+    {
+        CFile otherOpener(path, CFile::modeRead | CFile::shareExclusive);
+        state.m_strCamera = "Leica M6";
+        EXPECT_FALSE(LoadSettings(&state));
+        ExpectOneWarning("A sharing violation occurred while accessing " + path + ".");
+        EXPECT_FALSE(SaveSettings(&state));
+        ExpectOneWarning("A sharing violation occurred while accessing " + path + ".");
+    }
+    EXPECT_EQ(SettingsFileBytes(), kDefaultFile);
+    EXPECT_EQ(state.m_strCamera, "Leica M6");
+}
+
+TEST_F(SettingsTest, FolderThatRefusesWritingDeniesAccess)
+{
+    // chmod does not stop root; creating a file directly in /sys does.
+    std::string folder = "/sys";
+    if (geteuid() != 0) {
+        folder = m_folder.filePath("locked").toStdString();
+        std::filesystem::create_directory(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    }
+    PutProgramIn(folder);
+    CDataState state;
+    EXPECT_FALSE(SaveSettings(&state));
+    ExpectOneWarning("Access to " + folder + "/mirsekdof.ini was denied.");
+}
+
+TEST_F(SettingsTest, AbsentStateDoesNothing)
+{
+    EXPECT_FALSE(LoadSettings(nullptr));
+    EXPECT_FALSE(SaveSettings(nullptr));
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+}
+
+} // namespace
