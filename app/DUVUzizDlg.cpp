@@ -4,6 +4,8 @@
 #include "app/CameraInfoDlg.h"
 #include "app/Settings.h"
 #include "charts/ChartLists.h"
+#include "charts/DOFChart.h"
+#include "charts/HyperfocusChartDlg.h"
 #include "optics/CameraTable.h"
 #include "optics/ClassicNumberText.h"
 #include "optics/DepthOfField.h"
@@ -300,8 +302,27 @@ charts::ChartInputs CDUVUzizDlg::SelectedChartInputs() const
     return inputs;
 }
 
-void CDUVUzizDlg::OnHyperfocalChart() {}
-void CDUVUzizDlg::OnDofChart() {}
+// The charts take no close-up lens and no distance from here.
+void CDUVUzizDlg::OnHyperfocalChart()
+{
+    if (!RequireSelections({&m_comboUnits, &m_comboCoCReference, &m_comboCamera}))
+        return;
+    HyperfocusChartDlg chart;
+    chart.SetChartInputs(SelectedChartInputs());
+    chart.DoModal();
+}
+
+void CDUVUzizDlg::OnDofChart()
+{
+    if (!RequireSelections({&m_comboUnits, &m_comboCoCReference, &m_comboCamera, &m_comboFocal}))
+        return;
+    charts::ChartInputs inputs = SelectedChartInputs();
+    inputs.focalLengthText = SelectedData(m_comboFocal);
+    inputs.focalLengthMm = optics::ReadDouble(inputs.focalLengthText);
+    CDOFChart chart;
+    chart.SetChartInputs(inputs);
+    chart.DoModal();
+}
 
 void CDUVUzizDlg::OnAbout()
 {

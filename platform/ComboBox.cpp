@@ -107,5 +107,6 @@ void EnlargeDropDown(CComboBox& list, int items)
     list.GetWindowRect(&rect);
     if (CWnd* parent = list.GetParent())
         parent->ScreenToClient(&rect);
-    list.MoveWindow(rect.left, rect.top, rect.Width(), rect.Height() + items * list.GetItemHeight(-1));
+    list.MoveWindow(rect.left, rect.top, rect.Width(),
+                    rect.Height() + items * list.GetItemHeight(-1));
 }

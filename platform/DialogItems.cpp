@@ -2,6 +2,8 @@
 
 #include "platform/DialogWindow.h"
 #include "platform/ListBoxModel.h"
+#include "platform/ListCtrl.h"
+#include "platform/ListView.h"
 #include "platform/WindowTree.h"
 
 #include <QComboBox>
@@ -150,6 +152,21 @@ QWidget* CreateListBox(DialogWindow& window, const DialogItem& item)
     return list;
 }
 
+// A list view (report view): rows of cells under column headings, for a CListCtrl to bind.
+QWidget* CreateListView(DialogWindow& window, const DialogItem& item)
+{
+    auto* list = new ListView(window.Client());
+    UINT style = list->Style() | WS_CHILD | WS_VISIBLE;
+    if (item.style & ItemStyle::ReportView)
+        style |= LVS_REPORT;
+    if (item.style & ItemStyle::Border)
+        style |= WS_BORDER;
+    if (item.style & ItemStyle::TabStop)
+        style |= WS_TABSTOP;
+    list->SetStyle(style);
+    return list;
+}
+
 QWidget* CreateEtchedLine(DialogWindow& window, const DialogItem& item)
 {
     auto* line = new QFrame(window.Client());
@@ -172,6 +189,8 @@ QWidget* CreateWidget(DialogWindow& window, const DialogItem& item)
         return CreateComboBox(window, item);
     case ItemKind::ListBox:
         return CreateListBox(window, item);
+    case ItemKind::ListView:
+        return CreateListView(window, item);
     case ItemKind::EtchedLine:
         return CreateEtchedLine(window, item);
     default:

@@ -1,6 +1,7 @@
 #include "platform/Edit.h"
 
 #include "platform/WindowHook.h"
+#include "platform/WindowTree.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,6 +57,22 @@ private:
 };
 
 } // namespace
+
+bool CEdit::Create(UINT style, const CRect& rect, CWnd* parent, UINT id)
+{
+    if (GetSafeHwnd() || !parent || !parent->GetSafeHwnd())
+        return false;
+    auto* edit = new QLineEdit(WindowTree::ClientArea(parent->GetSafeHwnd()));
+    edit->setProperty(WindowTree::kItemIdProperty, static_cast<int>(id));
+    edit->setFrame(style & WS_BORDER);
+    const Qt::Alignment alignment = (style & ES_RIGHT)    ? Qt::AlignRight
+                                    : (style & ES_CENTER) ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft;
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    WindowTree::Move(edit, rect);
+    edit->setVisible(style & WS_VISIBLE);
+    return SubclassWindow(edit);
+}
 
 void CEdit::GetSel(int& start, int& end) const
 {

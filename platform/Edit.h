@@ -4,11 +4,22 @@
 // keys arrive at the virtual handlers below, as the edit-control messages would; each default
 // does the edit's own work.
 
+#include "platform/WindowStyles.h"
 #include "platform/Wnd.h"
+
+// Edit styles for Create
+inline constexpr UINT ES_LEFT = 0x0000;
+inline constexpr UINT ES_CENTER = 0x0001;
+inline constexpr UINT ES_RIGHT = 0x0002;
+inline constexpr UINT ES_AUTOHSCROLL = 0x0080;
+inline constexpr UINT ES_NOHIDESEL = 0x0100;
 
 class CEdit : public CWnd
 {
 public:
+    // Creates the edit window as a child of `parent`, at `rect` in the parent's client area.
+    bool Create(UINT style, const CRect& rect, CWnd* parent, UINT id);
+
     // The selection as character positions, start <= end; start == end is the caret.
     void GetSel(int& start, int& end) const;
     // Selects and, unless told not to, scrolls the caret into view.

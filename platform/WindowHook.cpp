@@ -1,5 +1,6 @@
 #include "platform/WindowHook.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -114,9 +115,50 @@ UINT MouseMessageOf(const QMouseEvent& event)
     }
 }
 
+bool IsMouseEvent(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// QAbstractScrollArea::viewportEvent is protected: named through a derived class, it can be
+// called on any scroll area.
+class ScrollAreaAccess : public QAbstractScrollArea
+{
+public:
+    static bool ViewportEvent(QAbstractScrollArea& area, QEvent* event)
+    {
+        return (area.*&ScrollAreaAccess::viewportEvent)(event);
+    }
+};
+
 } // namespace
 
-WindowHook::WindowHook(CWnd& window) : m_window(window) {}
+// A scroll area's (a list's) mouse messages are those of its viewport, its client area, in the
+// viewport's coordinates.
+WindowHook::WindowHook(CWnd& window) : m_window(window)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(window.m_hWnd)) {
+        area->viewport()->installEventFilter(this);
+        area->viewport()->setMouseTracking(true);
+    }
+}
+
+bool WindowHook::ViewportDefault(QWidget* window, QEvent* event)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(window);
+    if (!area || !IsMouseEvent(*event))
+        return false;
+    ScrollAreaAccess::ViewportEvent(*area, event);
+    return true;
+}
 
 CWnd* WindowHook::WindowOf(const QObject* widget)
 {
@@ -130,6 +172,9 @@ void WindowHook::SetWindowOf(QObject* widget, CWnd* window)
 
 bool WindowHook::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_window.m_hWnd);
+        area && IsMouseEvent(*event))
+        return watched == area->viewport() && DispatchMouse(static_cast<QMouseEvent&>(*event));
     if (watched != m_window.m_hWnd)
         return false;
     switch (event->type()) {

@@ -35,6 +35,10 @@ class WindowHook : public QObject
 public:
     explicit WindowHook(CWnd& window);
 
+    // The default processing of a mouse event a scroll area's viewport received: the viewport's
+    // own handling. False for any other event.
+    static bool ViewportDefault(QWidget* window, QEvent* event);
+
     // The CWnd bound to `widget` (or wrapping it), or nullptr.
     static CWnd* WindowOf(const QObject* widget);
     static void SetWindowOf(QObject* widget, CWnd* window);

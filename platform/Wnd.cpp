@@ -78,14 +78,24 @@ HWND CWnd::UnsubclassWindow()
 {
     HWND window = m_hWnd;
     m_timers.clear();
-    if (window) {
-        window->removeEventFilter(m_hook.get());
-        if (WindowHook::WindowOf(window) == this)
-            WindowHook::SetWindowOf(window, nullptr);
-    }
+    // The hook goes first, with every filter a subclass hung on it: this object may already be
+    // half destroyed, and the property change below is an event of the window.
     m_hook.reset();
     m_hWnd = nullptr;
+    if (window && WindowHook::WindowOf(window) == this)
+        WindowHook::SetWindowOf(window, nullptr);
     return window;
+}
+
+bool CWnd::DestroyWindow()
+{
+    HWND window = UnsubclassWindow();
+    if (!window)
+        return false;
+    // Deleted once the current event is over: the window may be handling one of its own.
+    window->hide();
+    window->deleteLater();
+    return true;
 }
 
 CWnd* CWnd::FromHandle(HWND window)
@@ -335,6 +345,12 @@ bool CWnd::OnCmdMsg(int id, Notify code)
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    for (const MessageMap* map = GetMessageMap(); map; map = map->base) {
+        for (const MessageHandlerEntry& entry : map->messages) {
+            if (entry.message == message)
+                return (this->*entry.handler)(wParam, lParam);
+        }
+    }
     return OnMessage(message, wParam, lParam);
 }
 
@@ -434,6 +450,8 @@ bool CWnd::OnChildNotify(Notify)
 void CWnd::Default()
 {
     if (!m_currentEvent || !m_hWnd || m_defaultDisabled)
+        return;
+    if (WindowHook::ViewportDefault(m_hWnd, m_currentEvent))
         return;
     // The widget's own handler, past every event filter (ours included).
     static_cast<QObject*>(m_hWnd)->event(m_currentEvent);

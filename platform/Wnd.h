@@ -100,6 +100,8 @@ public:
     bool SubclassWindow(HWND window);
     bool SubclassDlgItem(int id, CWnd* parent);
     HWND UnsubclassWindow();
+    // Destroys the window and its child windows; the object lets go of it at once.
+    bool DestroyWindow();
     // The object bound to a window, or a wrapper that lives as long as the window.
     static CWnd* FromHandle(HWND window);
 
@@ -150,7 +152,7 @@ public:
     virtual bool OnCmdMsg(int id, Notify code);
 
     // Sends a program-defined message (WM_APP and up, or a registered one) to this window and
-    // returns its answer.
+    // returns its answer: the ON_MESSAGE handler of its message map, else OnMessage.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 protected:

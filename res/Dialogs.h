@@ -6,12 +6,13 @@
 #include "platform/Menu.h"
 #include "res/Resource.h"
 
-namespace res {
+namespace res
+{
 
-extern const DialogTemplate kAboutDialog; // 100 "About Mirsek.DOF"
-extern const DialogTemplate kCalculatorDialog; // 102 "Fotrima - Mirsek.DOF"
-extern const MenuTemplate kCalculatorMenu;     // 138
-extern const DialogTemplate kCameraInfoDialog; // 131 "Film, Camera Information"
+extern const DialogTemplate kAboutDialog;           // 100 "About Mirsek.DOF"
+extern const DialogTemplate kCalculatorDialog;      // 102 "Fotrima - Mirsek.DOF"
+extern const MenuTemplate kCalculatorMenu;          // 138
+extern const DialogTemplate kCameraInfoDialog;      // 131 "Film, Camera Information"
 extern const DialogTemplate kHyperfocalChartDialog; // 139 "Hyperfocal Chart"
 extern const DialogTemplate kDofChartDialog;        // 149 "Depth of Field Chart"
 

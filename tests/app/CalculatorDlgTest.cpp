@@ -1,9 +1,8 @@
+#include "ScopedLocale.h"
+#include "UiTestSupport.h"
 #include "app/CameraInfoDlg.h"
 #include "app/DUVUzizDlg.h"
 #include "res/Resource.h"
-
-#include "ScopedLocale.h"
-#include "UiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,16 +15,17 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
-namespace {
+namespace
+{
 
 using ::testing::ElementsAre;
 
 using Bytes = std::vector<unsigned char>;
 
 // The settings file the defaults make.
-const Bytes kDefaultFile = {0x09, 'N', 'i', 'k', 'o', 'n', ' ', 'D', '7', '0', 0x04, '1', '8',
-                            '.',  '0', 0x04, 'f', '/', '1', '6', 0x04, 'f', 'e', 'e', 't',
-                            0x06, '0', '.', '0', '3', '1', '0'};
+const Bytes kDefaultFile = {0x09, 'N', 'i', 'k',  'o',  'n', ' ', 'D', '7', '0',  0x04,
+                            '1',  '8', '.', '0',  0x04, 'f', '/', '1', '6', 0x04, 'f',
+                            'e',  'e', 't', 0x06, '0',  '.', '0', '3', '1', '0'};
 
 Bytes ReadFile(const std::filesystem::path& path)
 {
@@ -36,7 +36,8 @@ Bytes ReadFile(const std::filesystem::path& path)
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 // A settings file holding these five texts.
@@ -51,7 +52,8 @@ Bytes SettingsFile(const std::vector<std::string>& texts)
 }
 
 // The calculator as the test drives it, inside its modal run.
-class Calculator {
+class Calculator
+{
 public:
     explicit Calculator(CDialog& dialog) : m_dialog(dialog) {}
 
@@ -77,15 +79,16 @@ public:
     void ClickInfo() const { QTest::mouseClick(Item(IDC_INFO), Qt::LeftButton); }
     void ChooseMenuCommand(int id) const
     {
-        auto* command = m_dialog.GetSafeHwnd()->findChild<QAction*>(QStringLiteral("command%1").arg(id));
+        auto* command =
+            m_dialog.GetSafeHwnd()->findChild<QAction*>(QStringLiteral("command%1").arg(id));
         ASSERT_NE(command, nullptr) << id;
         command->trigger();
     }
 
     std::vector<std::string> Results() const
     {
-        return {Text(IDC_EFFECTIVE_FOCAL), Text(IDC_NEAR), Text(IDC_FAR), Text(IDC_HYPERFOCAL),
-                Text(IDC_COC), Text(IDC_TOTAL)};
+        return {Text(IDC_EFFECTIVE_FOCAL), Text(IDC_NEAR), Text(IDC_FAR),
+                Text(IDC_HYPERFOCAL),      Text(IDC_COC),  Text(IDC_TOTAL)};
     }
     std::vector<std::string> Selections() const
     {
@@ -97,7 +100,8 @@ private:
     CDialog& m_dialog;
 };
 
-class CalculatorTest : public ::testing::Test {
+class CalculatorTest : public ::testing::Test
+{
 protected:
     // Runs the calculator; `steps` drive it, then Escape closes it unless they closed it.
     // Other dialogs it opens go to `others`, or are closed at once.
@@ -120,10 +124,7 @@ protected:
     }
 
     // A first start writes the defaults; later runs read them without a box.
-    void StartOnceWithDefaults()
-    {
-        WriteFile(m_program.SettingsFile(), kDefaultFile);
-    }
+    void StartOnceWithDefaults() { WriteFile(m_program.SettingsFile(), kDefaultFile); }
 
     TemporaryProgramFolder m_program;
     MessageBoxRecorder m_boxes;
@@ -181,7 +182,7 @@ TEST_F(CalculatorTest, ChoicesSurviveARestart)
     });
     Run([](Calculator& calculator) {
         EXPECT_THAT(calculator.Selections(), ElementsAre("Large format 8x10 inches", "1200.0",
-                                                          "f/64", "centimeters", "0.0400"));
+                                                         "f/64", "centimeters", "0.0400"));
         calculator.Choose(IDC_CAMERA, "Canon 1D");
         calculator.Choose(IDC_FSTOP, "f/1");
     });
@@ -231,7 +232,7 @@ TEST_F(CalculatorTest, CalculatesTheWorkedExample)
         calculator.Type(IDC_DISTANCE, "10");
         calculator.Calculate();
         EXPECT_THAT(calculator.Results(), ElementsAre("50.00 mm", "8.370671", "12.416920",
-                                                       "50.696252", "0.020289", "4.046248"));
+                                                      "50.696252", "0.020289", "4.046248"));
         calculator.Type(IDC_DIOPTER, "2");
         calculator.Calculate();
         EXPECT_EQ(calculator.Text(IDC_EFFECTIVE_FOCAL), "45.45 mm");
@@ -314,7 +315,8 @@ TEST_F(CalculatorTest, AListLeftWithoutSelectionIsNamedAndSavedEmpty)
         EXPECT_EQ(calculator.Text(IDC_FSTOP), "");
         calculator.Type(IDC_DISTANCE, "10");
         calculator.Calculate();
-        EXPECT_THAT(m_boxes.Texts(), ElementsAre("Please select an aperture f-stop from the list."));
+        EXPECT_THAT(m_boxes.Texts(),
+                    ElementsAre("Please select an aperture f-stop from the list."));
         EXPECT_EQ(calculator.Text(IDC_NEAR), "");
         EXPECT_EQ(calculator.Text(IDC_EFFECTIVE_FOCAL), "");
     });
@@ -373,7 +375,8 @@ TEST_F(CalculatorTest, AboutBoxReturnsToTheCalculatorUnchanged)
     EXPECT_TRUE(aboutShown);
 }
 
-class CameraInfoTest : public CalculatorTest {
+class CameraInfoTest : public CalculatorTest
+{
 protected:
     // The nine texts the information window shows for a camera and reference.
     std::vector<std::string> InfoFor(const char* camera, const char* reference)
@@ -401,15 +404,15 @@ TEST_F(CameraInfoTest, ShowsTheStoredDataOfTheChosenFormat)
 {
     StartOnceWithDefaults();
     EXPECT_THAT(InfoFor("Nikon D70", "0.0310"),
-                ElementsAre("Nikon D70", "NIKON D70", "23.70 x 15.50", "3008 x 2000", "6.0",
-                            "2:3", "28.3", "1.5279", "0.0203"));
+                ElementsAre("Nikon D70", "NIKON D70", "23.70 x 15.50", "3008 x 2000", "6.0", "2:3",
+                            "28.3", "1.5279", "0.0203"));
     EXPECT_THAT(InfoFor("Nikon D70", "0.0400")[8], "0.0262");
     EXPECT_THAT(InfoFor("Sony P200", "0.0310"),
                 ElementsAre("Sony P200", "", "7.18 x 5.32", "3072 x 2304", "7.1", "3:4", "8.9",
                             "4.8418", "0.0064"));
     EXPECT_THAT(InfoFor("Large format 4x5 inches", "0.0310"),
-                ElementsAre("Large format 4x5 inches", "(none)", "127.00 x 101.60", "0 x 0",
-                            "0.0", "4:5", "162.8", "0.2660", "0.1165"));
+                ElementsAre("Large format 4x5 inches", "(none)", "127.00 x 101.60", "0 x 0", "0.0",
+                            "4:5", "162.8", "0.2660", "0.1165"));
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
@@ -418,8 +421,8 @@ TEST_F(CameraInfoTest, FollowsTheUsersDecimalSeparator)
     StartOnceWithDefaults();
     ScopedEnvironment comma("LC_ALL", kCommaLocale);
     EXPECT_THAT(InfoFor("Nikon D70", "0.0310"),
-                ElementsAre("Nikon D70", "NIKON D70", "23,70 x 15,50", "3008 x 2000", "6,0",
-                            "2:3", "28,3", "1,5279", "0,0203"));
+                ElementsAre("Nikon D70", "NIKON D70", "23,70 x 15,50", "3008 x 2000", "6,0", "2:3",
+                            "28,3", "1,5279", "0,0203"));
 }
 
 } // namespace

@@ -16,7 +16,8 @@
 #include <vector>
 
 // Records every message box instead of showing it, and answers `answer`.
-class MessageBoxRecorder {
+class MessageBoxRecorder
+{
 public:
     explicit MessageBoxRecorder(int answer = IDOK)
     {
@@ -41,12 +42,10 @@ public:
 };
 
 // The program file, and so the settings file beside it, in a temporary folder.
-class TemporaryProgramFolder {
+class TemporaryProgramFolder
+{
 public:
-    TemporaryProgramFolder()
-    {
-        SetModuleFileNameForTesting((Folder() / "mirsekdof").string());
-    }
+    TemporaryProgramFolder() { SetModuleFileNameForTesting((Folder() / "mirsekdof").string()); }
     ~TemporaryProgramFolder() { SetModuleFileNameForTesting({}); }
     TemporaryProgramFolder(const TemporaryProgramFolder&) = delete;
     TemporaryProgramFolder& operator=(const TemporaryProgramFolder&) = delete;
@@ -59,7 +58,8 @@ private:
 };
 
 // Hands every modal run to `hook` for the scope.
-class ModalRunScope {
+class ModalRunScope
+{
 public:
     explicit ModalRunScope(ModalRunHook hook) { SetModalRunHook(std::move(hook)); }
     ~ModalRunScope() { SetModalRunHook({}); }

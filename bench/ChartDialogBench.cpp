@@ -1,0 +1,98 @@
+// The largest chart a user can ask for, through the real depth-of-field chart dialog: all
+// 100,000 distances of the list (start 1, end 1e12, step 0.05) and all 36 f-stops, 100,001 rows
+// of 109 columns, generated and shown, then sorted by clicking headings.
+
+#include "charts/DOFChart.h"
+#include "platform/MessageBox.h"
+#include "res/Resource.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+namespace
+{
+
+// Runs the chart dialog with every distance and f-stop selected and hands it to `measure`.
+void WithLargestSelection(const std::function<void(CDOFChart&)>& measure)
+{
+    SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; }); // the limit message
+    SetModalRunHook([&measure](CDialog& dialog) {
+        auto& chart = dynamic_cast<CDOFChart&>(dialog);
+        qobject_cast<QLineEdit*>(chart.m_editEnd.GetSafeHwnd())->setText("1e12");
+        auto* increment = qobject_cast<QComboBox*>(chart.m_comboIncrement.GetSafeHwnd());
+        const int step = increment->findText("0.05");
+        increment->setCurrentIndex(step);
+        emit increment->activated(step);
+        chart.m_listDistance.SetSel(-1);
+        chart.m_listFStop.SetSel(-1);
+        measure(chart);
+        chart.EndDialog(IDOK);
+    });
+    CDOFChart chart;
+    charts::ChartInputs inputs;
+    inputs.unitsText = "feet";
+    inputs.circleOfConfusionMm = 0.031 / 1.5279;
+    inputs.circleOfConfusionText = "0.0203";
+    inputs.focalLengthMm = 50.0;
+    inputs.focalLengthText = "50.0";
+    chart.SetChartInputs(inputs);
+    chart.DoModal();
+    SetModalRunHook({});
+    SetMessageBoxHandler({});
+}
+
+void ClickGenerate(CDOFChart& chart)
+{
+    qobject_cast<QPushButton*>(chart.GetDlgItem(IDC_DOF_GENERATE)->GetSafeHwnd())->click();
+}
+
+// As the program does once back in its event loop: the list takes its rows and is drawn.
+void Show(CDOFChart& chart)
+{
+    QApplication::processEvents();
+    chart.m_listChart.UpdateWindow();
+}
+
+void ClickHeading(CDOFChart& chart, int column)
+{
+    auto* view = qobject_cast<QTableView*>(chart.m_listChart.GetSafeHwnd());
+    emit view->horizontalHeader()->sectionClicked(column);
+}
+
+void BM_GenerateLargestDofChart(benchmark::State& state)
+{
+    WithLargestSelection([&state](CDOFChart& chart) {
+        for (auto _ : state) {
+            ClickGenerate(chart);
+            Show(chart);
+        }
+        state.counters["rows"] = chart.m_listChart.GetItemCount();
+        state.counters["columns"] = chart.m_listChart.GetColumnCount();
+    });
+}
+BENCHMARK(BM_GenerateLargestDofChart)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Two sorts an iteration: by the first f-stop's Near column, then by the Distance column.
+void BM_SortLargestDofChart(benchmark::State& state)
+{
+    WithLargestSelection([&state](CDOFChart& chart) {
+        ClickGenerate(chart);
+        Show(chart);
+        for (auto _ : state) {
+            ClickHeading(chart, 1);
+            Show(chart);
+            ClickHeading(chart, 0);
+            Show(chart);
+        }
+        state.counters["sorts"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()));
+    });
+}
+BENCHMARK(BM_SortLargestDofChart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

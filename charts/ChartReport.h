@@ -1,0 +1,26 @@
+#pragma once
+
+// What both chart dialogs do with their lists: offer the charts' f-stops, read the selections,
+// and show a computed chart in the report list.
+
+#include "charts/ChartTable.h"
+#include "charts/FStopTable.h"
+
+#include <string>
+#include <vector>
+
+class CListBox;
+class CReportCtrl;
+
+// Fills `list` with the labels of FStopTable, in order, each keeping its f-number text.
+void FillFStopList(CListBox& list);
+// The selected f-stops of a list filled by FillFStopList, in list order.
+std::vector<charts::FStopEntry> SelectedFStops(const CListBox& list);
+// The texts of the selected entries, in list order.
+std::vector<std::string> SelectedTexts(const CListBox& list);
+
+// Deletes the `columnCount` columns the chart list holds, from the last to the first, and all
+// its rows; returns the list's client width, which the next chart's columns are laid out for.
+int ClearChart(CReportCtrl& list, int columnCount);
+// Inserts the chart's columns and rows into the cleared list; returns the column count.
+int ShowChart(CReportCtrl& list, const charts::ChartTable& chart);
