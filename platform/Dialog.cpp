@@ -130,15 +130,16 @@ bool CDialog::Create(CWnd* parent)
     return true;
 }
 
-void CDialog::DestroyWindow()
+bool CDialog::DestroyWindow()
 {
     if (!m_window)
-        return;
+        return false;
     DialogWindow* window = m_window;
     m_window = nullptr;
     UnsubclassWindow();
     // The bound controls let go of their widgets as these are destroyed.
     delete window;
+    return true;
 }
 
 bool CDialog::UpdateData(bool saveAndValidate)

@@ -48,7 +48,7 @@ public:
     // Builds the window and shows it without a modal run (a modeless dialog). For a page
     // template (DsChild), `parent` is the window that holds it.
     bool Create(CWnd* parent = nullptr);
-    void DestroyWindow();
+    bool DestroyWindow() override;
 
     // DoDataExchange from the controls (true) or into them (false); false when validation
     // failed.

@@ -101,7 +101,7 @@ public:
     bool SubclassDlgItem(int id, CWnd* parent);
     HWND UnsubclassWindow();
     // Destroys the window and its child windows; the object lets go of it at once.
-    bool DestroyWindow();
+    virtual bool DestroyWindow();
     // The object bound to a window, or a wrapper that lives as long as the window.
     static CWnd* FromHandle(HWND window);
 
