@@ -86,10 +86,7 @@ void CDialog::BuildWindow(CWnd* parent)
 int CDialog::DoModal()
 {
     BuildWindow(m_pParentWnd);
-    if (OnInitDialog()) {
-        if (QWidget* first = FirstTabStop(*m_window))
-            first->setFocus(Qt::TabFocusReason);
-    }
+    InitializeWindow();
     if (!m_ended) {
         if (Hook()) {
             m_window->show();
@@ -117,17 +114,16 @@ void CDialog::EndDialog(int result)
 bool CDialog::Create(CWnd* parent)
 {
     BuildWindow(parent ? parent : m_pParentWnd);
-    if (m_template.style & DialogStyle::Child) {
-        m_window->setParent(WindowTree::ClientArea(parent ? parent->GetSafeHwnd() : nullptr));
-        m_window->setWindowFlags(Qt::Widget);
-    }
+    InitializeWindow();
+    return true;
+}
+
+void CDialog::InitializeWindow()
+{
     if (OnInitDialog()) {
         if (QWidget* first = FirstTabStop(*m_window))
             first->setFocus(Qt::TabFocusReason);
     }
-    if (m_template.style & DialogStyle::Visible)
-        m_window->show();
-    return true;
 }
 
 bool CDialog::DestroyWindow()

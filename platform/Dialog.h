@@ -45,8 +45,8 @@ public:
     // Builds the window, runs it until EndDialog and returns the result given there.
     virtual int DoModal();
     void EndDialog(int result);
-    // Builds the window and shows it without a modal run (a modeless dialog). For a page
-    // template (DsChild), `parent` is the window that holds it.
+    // Builds and initialises the window without a modal run (a modeless dialog); the caller
+    // shows it.
     bool Create(CWnd* parent = nullptr);
     bool DestroyWindow() override;
 
@@ -67,6 +67,8 @@ protected:
 
 private:
     void BuildWindow(CWnd* parent);
+    // OnInitDialog, then the focus on the first tab stop when it asks for that.
+    void InitializeWindow();
 
     const DialogTemplate& m_template;
     CWnd* m_pParentWnd;

@@ -167,14 +167,6 @@ QWidget* CreateListView(DialogWindow& window, const DialogItem& item)
     return list;
 }
 
-QWidget* CreateEtchedLine(DialogWindow& window, const DialogItem& item)
-{
-    auto* line = new QFrame(window.Client());
-    line->setFrameShape(item.cx >= item.cy ? QFrame::HLine : QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 QWidget* CreateWidget(DialogWindow& window, const DialogItem& item)
 {
     switch (item.kind) {
@@ -191,12 +183,8 @@ QWidget* CreateWidget(DialogWindow& window, const DialogItem& item)
         return CreateListBox(window, item);
     case ItemKind::ListView:
         return CreateListView(window, item);
-    case ItemKind::EtchedLine:
-        return CreateEtchedLine(window, item);
-    default:
-        break;
     }
-    return new QWidget(window.Client());
+    return nullptr; // every kind is handled above
 }
 
 } // namespace

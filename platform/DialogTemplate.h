@@ -20,12 +20,6 @@ enum class ItemKind {
     ComboBox,
     ListBox,
     ListView,
-    EtchedLine, // horizontal or vertical by its shape
-    Picture,
-    Tab,
-    Progress,
-    Animation,
-    UpDown,
 };
 
 // Item styles, combined with |.
@@ -43,13 +37,8 @@ inline constexpr unsigned MultipleSel = 1u << 8; // list box: a click toggles an
 inline constexpr unsigned NoIntegralHeight = 1u << 9;
 inline constexpr unsigned AlignRight = 1u << 10;
 inline constexpr unsigned AlignCenter = 1u << 11;
-inline constexpr unsigned MultiLine = 1u << 12;
-inline constexpr unsigned OwnerDrawFixed = 1u << 13;
 inline constexpr unsigned ReportView = 1u << 14;
-inline constexpr unsigned Transparent = 1u << 15;
-inline constexpr unsigned AutoPlay = 1u << 16;
 inline constexpr unsigned CenterImage = 1u << 17;
-inline constexpr unsigned WantReturn = 1u << 18;
 } // namespace ItemStyle
 
 struct DialogItem {
@@ -67,10 +56,7 @@ namespace DialogStyle
 inline constexpr unsigned Caption = 1u << 0;
 inline constexpr unsigned SysMenu = 1u << 1;
 inline constexpr unsigned ModalFrame = 1u << 2;
-inline constexpr unsigned AppWindow = 1u << 3;  // shown in the task bar
-inline constexpr unsigned ToolWindow = 1u << 4; // small caption, no task-bar entry
-inline constexpr unsigned Child = 1u << 5;      // a page inside another window
-inline constexpr unsigned Visible = 1u << 6;
+inline constexpr unsigned AppWindow = 1u << 3; // shown in the task bar
 } // namespace DialogStyle
 
 struct DialogTemplate {

@@ -35,10 +35,7 @@ DialogUnits UnitsOf(const QFont& font)
 
 Qt::WindowFlags FlagsOf(unsigned style)
 {
-    if (style & DialogStyle::Child)
-        return Qt::Widget;
-    Qt::WindowFlags flags = (style & DialogStyle::ToolWindow) ? Qt::Tool : Qt::Dialog;
-    flags |= Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     if (style & DialogStyle::Caption)
         flags |= Qt::WindowTitleHint;
     if (style & DialogStyle::SysMenu)

@@ -22,9 +22,8 @@ const DialogItem kItems[] = {
     {kListId, ItemKind::ListView, "", 4, 4, 300, 160,
      ItemStyle::ReportView | ItemStyle::Border | ItemStyle::TabStop},
 };
-const DialogTemplate kTemplate{
-    900,   "Report", 310, 170, "MS Sans Serif", 8, DialogStyle::Caption | DialogStyle::Visible,
-    kItems};
+const DialogTemplate kTemplate{900,   "Report", 310, 170, "MS Sans Serif", 8, DialogStyle::Caption,
+                               kItems};
 
 struct ParentMessage {
     UINT message;
@@ -71,6 +70,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dialog.Create());
+        m_dialog.ShowWindow(SW_SHOW);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.GetSafeHwnd()));
     }
 
