@@ -145,6 +145,8 @@ public:
 // viewport's coordinates.
 WindowHook::WindowHook(CWnd& window) : m_window(window)
 {
+    if (window.m_hWnd->testAttribute(Qt::WA_SetCursor))
+        m_ownCursor = window.m_hWnd->cursor();
     if (auto* area = qobject_cast<QAbstractScrollArea*>(window.m_hWnd)) {
         area->viewport()->installEventFilter(this);
         area->viewport()->setMouseTracking(true);
@@ -223,6 +225,15 @@ bool WindowHook::DispatchKey(QKeyEvent& event)
     return true;
 }
 
+// Where the control object sets no cursor, the window's own holds (an edit's text cursor, ...).
+void WindowHook::RestoreOwnCursor()
+{
+    if (m_ownCursor)
+        m_window.m_hWnd->setCursor(*m_ownCursor);
+    else
+        m_window.m_hWnd->unsetCursor();
+}
+
 bool WindowHook::DispatchMouse(QMouseEvent& event)
 {
     const UINT message = MouseMessageOf(event);
@@ -238,7 +249,7 @@ bool WindowHook::DispatchMouse(QMouseEvent& event)
         switch (message) {
         case WM_MOUSEMOVE:
             if (!m_window.OnSetCursor())
-                m_window.m_hWnd->unsetCursor();
+                RestoreOwnCursor();
             m_window.OnMouseMove(flags, point);
             break;
         case WM_LBUTTONDOWN:

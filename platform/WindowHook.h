@@ -5,7 +5,9 @@
 
 #include "platform/Wnd.h"
 
+#include <QCursor>
 #include <QObject>
+#include <optional>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -49,6 +51,8 @@ protected:
 private:
     bool DispatchKey(QKeyEvent& event);
     bool DispatchMouse(QMouseEvent& event);
+    void RestoreOwnCursor();
 
     CWnd& m_window;
+    std::optional<QCursor> m_ownCursor; // the cursor the window had when it was bound
 };
