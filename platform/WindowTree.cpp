@@ -82,8 +82,8 @@ void SetText(QWidget* widget, const QString& text)
 {
     if (!widget)
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(text);
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        line->setText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (combo->isEditable())
             combo->setEditText(text);

@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"IsoDates",
                              {"2024-05-01", "1999-12-31", "2001-01-01T10:00"},
                              {"1999-12-31", "2001-01-01T10:00", "2024-05-01"}}),
-    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SortCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ReportCtrlTest, BarrierRowsSplitTheSortIntoBlocks)
 {
@@ -445,8 +445,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ReportCheckTest,
                          testing::Values(CheckCase{"Normal", CHECK_NORMAL, true, true, true},
                                          CheckCase{"Single", CHECK_SINGLE, true, false, true},
                                          CheckCase{"Locked", CHECK_LOCKED, false, true, false}),
-                         [](const testing::TestParamInfo<CheckCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<CheckCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST_F(ReportCtrlTest, StateFiltersFindCountAndChangeRows)
