@@ -1,13 +1,13 @@
 #include "app/CameraInfoDlg.h"
 
 #include "optics/CameraTable.h"
-#include "optics/ClassicNumberText.h"
 #include "optics/DepthOfField.h"
-#include "optics/LocalNumberFormat.h"
 #include "res/Dialogs.h"
+#include "text/ClassicNumberText.h"
+#include "text/LocalNumberFormat.h"
 
-using optics::FormatFixed;
-using optics::FormatLocalNumber;
+using text::FormatFixed;
+using text::FormatLocalNumber;
 
 CCameraInfoDlg::CCameraInfoDlg(CWnd* parent) : CDialog(res::kCameraInfoDialog, parent) {}
 

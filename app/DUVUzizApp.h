@@ -2,7 +2,7 @@
 
 // The application: runs the calculator modally; when it closes, the program ends.
 
-#include "platform/WinApp.h"
+#include "platform/window/WinApp.h"
 
 class CDUVUzizApp : public CWinApp
 {

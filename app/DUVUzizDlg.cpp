@@ -2,19 +2,19 @@
 
 #include "app/AboutDlg.h"
 #include "app/CameraInfoDlg.h"
+#include "app/DOFChart.h"
+#include "app/HyperfocusChartDlg.h"
 #include "app/Settings.h"
 #include "charts/ChartLists.h"
-#include "charts/DOFChart.h"
-#include "charts/HyperfocusChartDlg.h"
+#include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
-#include "optics/ClassicNumberText.h"
 #include "optics/DepthOfField.h"
-#include "optics/FStopEntry.h"
-#include "optics/LocalNumberFormat.h"
-#include "platform/Icon.h"
-#include "platform/MessageBox.h"
-#include "platform/PainterDC.h"
+#include "platform/draw/PainterDC.h"
+#include "platform/window/Icon.h"
+#include "platform/window/MessageBox.h"
 #include "res/Dialogs.h"
+#include "text/ClassicNumberText.h"
+#include "text/LocalNumberFormat.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ constexpr std::string_view kValidationCaption = "Validation Error";
 
 double ReadTyped(const std::string& text)
 {
-    return optics::ReadDouble(optics::NormalizeDecimalText(text));
+    return text::ReadDouble(text::NormalizeDecimalText(text));
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void CDUVUzizDlg::FillCoCReferenceList()
     const double step = static_cast<double>(0.0001f);
     double reference = static_cast<double>(0.005f);
     for (std::size_t k = 0; k < kCoCReferenceCount; ++k) {
-        const std::string text = optics::FormatFixed(reference, 4);
+        const std::string text = text::FormatFixed(reference, 4);
         const int item = m_comboCoCReference.AddString(text);
         m_comboCoCReference.SetItemDataText(item, text);
         reference += step;
@@ -194,12 +194,12 @@ std::string CDUVUzizDlg::SelectedData(const CComboBox& list)
 const optics::CameraInfo& CDUVUzizDlg::SelectedCamera() const
 {
     return optics::CameraTable[static_cast<std::size_t>(
-        optics::ReadInt(SelectedData(m_comboCamera)))];
+        text::ReadInt(SelectedData(m_comboCamera)))];
 }
 
-int CDUVUzizDlg::SelectedUnit() const
+optics::DistanceUnit CDUVUzizDlg::SelectedUnit() const
 {
-    return optics::ReadInt(SelectedData(m_comboUnits));
+    return static_cast<optics::DistanceUnit>(text::ReadInt(SelectedData(m_comboUnits)));
 }
 
 void CDUVUzizDlg::OnCalculate()
@@ -208,26 +208,26 @@ void CDUVUzizDlg::OnCalculate()
             {&m_comboFocal, &m_comboFStop, &m_comboCamera, &m_comboUnits, &m_comboCoCReference}))
         return;
     optics::DofInput input;
-    input.focalLengthMm = optics::ReadDouble(SelectedData(m_comboFocal));
-    input.fNumber = optics::ReadDouble(SelectedData(m_comboFStop));
+    input.focalLengthMm = text::ReadDouble(SelectedData(m_comboFocal));
+    input.fNumber = text::ReadDouble(SelectedData(m_comboFStop));
     input.cropFactor = SelectedCamera().cropFactor;
     input.unit = SelectedUnit();
     const std::string distanceText = m_editDistance.GetWindowText(kFieldBufferSize);
-    input.diopter = ReadTyped(m_editDiopter.GetWindowText(kFieldBufferSize));
-    // The effective focal length is shown before the distance is judged.
-    m_editEffectiveFocal.SetWindowText(optics::EffectiveFocalText(
-        optics::EffectiveFocalLength(input.focalLengthMm, input.diopter)));
-    input.referenceCocMm = optics::ReadDouble(SelectedData(m_comboCoCReference));
-
     input.distance = ReadTyped(distanceText);
+    input.diopter = ReadTyped(m_editDiopter.GetWindowText(kFieldBufferSize));
+    input.referenceCocMm = text::ReadDouble(SelectedData(m_comboCoCReference));
+
+    // The effective focal length is shown before the distance is judged, so the calculation
+    // runs first; a refused distance leaves the rest of its result unshown.
+    const optics::DofResult result = optics::CalculateDepthOfField(input);
+    m_editEffectiveFocal.SetWindowText(optics::EffectiveFocalText(result.effectiveFocalMm));
     if (distanceText.empty() || !(input.distance > 0.0)) {
         MessageBox("You must enter a non-zero, positive distance to the subject.",
                    kValidationCaption, MB_OK);
         return;
     }
 
-    const optics::DofResultTexts texts =
-        optics::FormatResultTexts(optics::CalculateDepthOfField(input));
+    const optics::DofResultTexts texts = optics::FormatResultTexts(result);
     SetDlgItemText(IDC_NEAR, texts.nearLimit);
     SetDlgItemText(IDC_FAR, texts.farLimit);
     SetDlgItemText(IDC_HYPERFOCAL, texts.hyperfocal);
@@ -247,7 +247,7 @@ void CDUVUzizDlg::OnInfo()
     if (!RequireSelections({&m_comboCamera, &m_comboCoCReference}))
         return;
     CCameraInfoDlg info;
-    info.SetCamera(SelectedCamera(), optics::ReadDouble(SelectedData(m_comboCoCReference)));
+    info.SetCamera(SelectedCamera(), text::ReadDouble(SelectedData(m_comboCoCReference)));
     info.DoModal();
 }
 
@@ -295,10 +295,10 @@ charts::ChartInputs CDUVUzizDlg::SelectedChartInputs() const
 {
     charts::ChartInputs inputs;
     inputs.unit = SelectedUnit();
-    inputs.unitsText = m_comboUnits.GetLBText(inputs.unit);
+    inputs.unitsText = m_comboUnits.GetLBText(static_cast<int>(inputs.unit));
     inputs.circleOfConfusionMm = optics::CircleOfConfusion(
-        optics::ReadDouble(SelectedData(m_comboCoCReference)), SelectedCamera().cropFactor);
-    inputs.circleOfConfusionText = optics::FormatFixed(inputs.circleOfConfusionMm, 4);
+        text::ReadDouble(SelectedData(m_comboCoCReference)), SelectedCamera().cropFactor);
+    inputs.circleOfConfusionText = text::FormatFixed(inputs.circleOfConfusionMm, 4);
     return inputs;
 }
 
@@ -318,7 +318,7 @@ void CDUVUzizDlg::OnDofChart()
         return;
     charts::ChartInputs inputs = SelectedChartInputs();
     inputs.focalLengthText = SelectedData(m_comboFocal);
-    inputs.focalLengthMm = optics::ReadDouble(inputs.focalLengthText);
+    inputs.focalLengthMm = text::ReadDouble(inputs.focalLengthText);
     CDOFChart chart;
     chart.SetChartInputs(inputs);
     chart.DoModal();

@@ -9,10 +9,10 @@
 #include "charts/ChartBuilders.h"
 #include "controls/AMSNumericEdit.h"
 #include "controls/ColorStatic.h"
-#include "platform/ComboBox.h"
-#include "platform/Dialog.h"
-#include "platform/Edit.h"
-#include "platform/Menu.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/Menu.h"
 
 #include <initializer_list>
 #include <string>
@@ -50,7 +50,7 @@ private:
     // The data text of a list's selected item, and what it stands for.
     static std::string SelectedData(const CComboBox& list);
     const optics::CameraInfo& SelectedCamera() const;
-    int SelectedUnit() const;
+    optics::DistanceUnit SelectedUnit() const;
     // What a chart receives: the unit and the format's circle of confusion, with their texts.
     charts::ChartInputs SelectedChartInputs() const;
 

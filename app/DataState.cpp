@@ -1,6 +1,6 @@
 #include "app/DataState.h"
 
-#include "platform/Archive.h"
+#include "platform/system/Archive.h"
 
 void CDataState::Serialize(CArchive& archive)
 {

@@ -1,10 +1,10 @@
 #include "app/Settings.h"
 
 #include "app/DataState.h"
-#include "platform/Archive.h"
-#include "platform/File.h"
-#include "platform/FileException.h"
-#include "platform/ModulePath.h"
+#include "platform/system/Archive.h"
+#include "platform/system/File.h"
+#include "platform/system/FileException.h"
+#include "platform/system/ModulePath.h"
 
 #include <filesystem>
 

@@ -3,8 +3,8 @@
 
 #include "charts/ChartBuilders.h"
 #include "charts/ChartLists.h"
-#include "optics/ClassicNumberText.h"
 #include "optics/DepthOfField.h"
+#include "text/ClassicNumberText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ std::vector<std::string> Distances()
 charts::ChartInputs Inputs()
 {
     charts::ChartInputs inputs;
-    inputs.unit = 0;
+    inputs.unit = optics::DistanceUnit::Feet;
     inputs.circleOfConfusionMm = 0.031 / 1.5279;
     inputs.focalLengthMm = 50.0;
     return inputs;
@@ -47,27 +47,25 @@ void BM_DofCellsFloor(benchmark::State& state)
     const charts::ChartInputs inputs = Inputs();
     std::vector<double> hyperfocals;
     for (const charts::FStopEntry& fStop : charts::FStopTable)
-        hyperfocals.push_back(optics::HyperfocalDistance(inputs.focalLengthMm,
-                                                         inputs.circleOfConfusionMm,
-                                                         optics::ReadDouble(fStop.fNumberText)));
-    const double factor = optics::UnitFactor(inputs.unit);
+        hyperfocals.push_back(optics::HyperfocalDistance(
+            inputs.focalLengthMm, inputs.circleOfConfusionMm, text::ReadDouble(fStop.fNumberText)));
     std::string buffer;
     for (auto _ : state) {
         for (const std::string& distance : distances) {
-            const double subjectMm = (optics::ReadDouble(distance) * 1000.0) * factor;
+            const double subjectMm = optics::ToMillimetres(text::ReadDouble(distance), inputs.unit);
             for (const double hyperfocalMm : hyperfocals) {
                 const optics::DofLimits limits =
                     optics::DepthOfFieldLimits(inputs.focalLengthMm, hyperfocalMm, subjectMm);
                 const double nearLimit = optics::ToUnit(limits.nearMm, inputs.unit);
                 const double farLimit = optics::ToUnit(limits.farMm, inputs.unit);
                 buffer.clear();
-                optics::AppendFixed(buffer, nearLimit, 4);
+                text::AppendFixed(buffer, nearLimit, 4);
                 if (limits.farIsInfinite) {
                     buffer += optics::kInfinityText;
                     buffer += optics::kInfinityText;
                 } else {
-                    optics::AppendFixed(buffer, farLimit, 4);
-                    optics::AppendFixed(buffer, farLimit - nearLimit, 4);
+                    text::AppendFixed(buffer, farLimit, 4);
+                    text::AppendFixed(buffer, farLimit - nearLimit, 4);
                 }
                 benchmark::DoNotOptimize(buffer.data());
             }

@@ -2,8 +2,8 @@
 // 100,000 distances of the list (start 1, end 1e12, step 0.05) and all 36 f-stops, 100,001 rows
 // of 109 columns, generated and shown, then sorted by clicking headings.
 
-#include "charts/DOFChart.h"
-#include "platform/MessageBox.h"
+#include "app/DOFChart.h"
+#include "platform/window/MessageBox.h"
 #include "res/Resource.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "charts/ChartBuilders.h"
 #include "charts/ChartLists.h"
 #include "controls/ReportCtrl.h"
-#include "platform/Dialog.h"
+#include "platform/window/Dialog.h"
 #include "res/Dialogs.h"
 
 #include <QApplication>

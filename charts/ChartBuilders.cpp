@@ -1,7 +1,7 @@
 #include "charts/ChartBuilders.h"
 
-#include "optics/ClassicNumberText.h"
 #include "optics/DepthOfField.h"
+#include "text/ClassicNumberText.h"
 
 #include <array>
 #include <vector>
@@ -33,7 +33,7 @@ std::vector<double> FNumbers(std::span<const FStopEntry> fStops)
     std::vector<double> fNumbers;
     fNumbers.reserve(fStops.size());
     for (const FStopEntry& fStop : fStops)
-        fNumbers.push_back(optics::ReadDouble(fStop.fNumberText));
+        fNumbers.push_back(text::ReadDouble(fStop.fNumberText));
     return fNumbers;
 }
 
@@ -49,7 +49,7 @@ ChartTable BuildHyperfocalTable(std::span<const std::string> lensTexts,
     const std::vector<double> fNumbers = FNumbers(fStops);
     for (const std::string& lensText : lensTexts) {
         table.AppendRow(lensText + " mm");
-        const double focalLengthMm = optics::ReadDouble(lensText);
+        const double focalLengthMm = text::ReadDouble(lensText);
         for (const double fNumber : fNumbers) {
             const double hyperfocal = optics::ToUnit(
                 optics::HyperfocalDistance(focalLengthMm, inputs.circleOfConfusionMm, fNumber),
@@ -69,7 +69,6 @@ ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
     ChartTable table(ColumnLayout("Distance", 1, kSuffixes, fStops, width));
     table.Reserve(distanceTexts.size() + 1, 10);
     const double focalLengthMm = inputs.focalLengthMm;
-    const double factor = optics::UnitFactor(inputs.unit);
     std::vector<double> hyperfocals;
     for (const double fNumber : FNumbers(fStops))
         hyperfocals.push_back(
@@ -78,7 +77,7 @@ ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
     for (const std::string& distanceText : distanceTexts) {
         table.AppendRow(distanceText);
         // The two-decimal distance the list shows, not the value its text was made from.
-        const double subjectMm = (optics::ReadDouble(distanceText) * 1000.0) * factor;
+        const double subjectMm = optics::ToMillimetres(text::ReadDouble(distanceText), inputs.unit);
         for (const double hyperfocalMm : hyperfocals) {
             const optics::DofLimits limits =
                 optics::DepthOfFieldLimits(focalLengthMm, hyperfocalMm, subjectMm);
@@ -98,7 +97,7 @@ ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
     table.AppendRow(kHyperfocalRowLabel);
     for (const double hyperfocalMm : hyperfocals) {
         const std::string hyperfocal =
-            optics::FormatFixed(optics::ToUnit(hyperfocalMm, inputs.unit), 4);
+            text::FormatFixed(optics::ToUnit(hyperfocalMm, inputs.unit), 4);
         for (int k = 0; k < 3; ++k)
             table.AppendCell(hyperfocal);
     }

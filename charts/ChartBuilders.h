@@ -6,6 +6,7 @@
 
 #include "charts/ChartTable.h"
 #include "charts/FStopTable.h"
+#include "optics/DistanceUnit.h"
 
 #include <span>
 #include <string>
@@ -15,7 +16,7 @@ namespace charts
 
 // What a chart dialog receives from the calculator.
 struct ChartInputs {
-    int unit = 0;                      // a DistanceUnit code, for every distance read or shown
+    optics::DistanceUnit unit = optics::DistanceUnit::Feet; // of every distance read or shown
     double circleOfConfusionMm = 0.0;  // the reference divided by the format's crop factor
     double focalLengthMm = 0.0;        // depth-of-field chart only
     std::string unitsText;             // "feet", shown and printed

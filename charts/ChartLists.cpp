@@ -1,13 +1,13 @@
 #include "charts/ChartLists.h"
 
-#include "optics/ClassicNumberText.h"
+#include "text/ClassicNumberText.h"
 
 #include <array>
 
 namespace charts
 {
 
-using optics::FormatFixed;
+using text::FormatFixed;
 
 std::vector<std::string> MakeLensList()
 {
@@ -42,9 +42,9 @@ std::vector<std::string> MakeIncrementList()
 DistanceList MakeDistanceList(std::string_view startText, std::string_view endText,
                               std::string_view stepText, std::size_t maxEntries)
 {
-    const double start = optics::ReadDouble(startText);
-    const double end = optics::ReadDouble(endText);
-    const double step = optics::ReadDouble(stepText);
+    const double start = text::ReadDouble(startText);
+    const double end = text::ReadDouble(endText);
+    const double step = text::ReadDouble(stepText);
     DistanceList list;
     if (maxEntries == 0)
         return list;

@@ -1,6 +1,6 @@
 #include "charts/ChartTable.h"
 
-#include "optics/ClassicNumberText.h"
+#include "text/ClassicNumberText.h"
 
 #include <cassert>
 
@@ -35,7 +35,7 @@ void ChartTable::AppendCell(std::string_view text)
 void ChartTable::AppendFixedCell(double value, int decimals)
 {
     assert(m_cellEnds.size() < m_rowCount * m_columns.size());
-    optics::AppendFixed(m_text, value, decimals);
+    text::AppendFixed(m_text, value, decimals);
     m_cellEnds.push_back(m_text.size());
 }
 

@@ -4,10 +4,11 @@
 #include "charts/ChartLists.h"
 #include "cli/Csv.h"
 #include "cli/Options.h"
+#include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
-#include "optics/ClassicNumberText.h"
 #include "optics/DepthOfField.h"
-#include "optics/LocalNumberFormat.h"
+#include "text/ClassicNumberText.h"
+#include "text/LocalNumberFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -94,7 +95,7 @@ const CameraInfo& ParseCamera(std::string_view text)
     const bool isIndex = !text.empty() && std::all_of(text.begin(), text.end(),
                                                       [](char c) { return c >= '0' && c <= '9'; });
     if (isIndex) {
-        const int index = optics::ReadInt(text);
+        const int index = text::ReadInt(text);
         if (index >= 0 && static_cast<std::size_t>(index) < optics::CameraTable.size())
             return optics::CameraTable[static_cast<std::size_t>(index)];
     } else {
@@ -107,23 +108,23 @@ const CameraInfo& ParseCamera(std::string_view text)
     throw UsageError("unknown camera " + Quoted(text) + " (see 'mirsekdof-cli cameras')");
 }
 
-int ParseUnit(std::string_view text)
+optics::DistanceUnit ParseUnit(std::string_view text)
 {
     const std::string wanted = Lowercase(text);
     for (std::size_t code = 0; code < optics::kDistanceUnitNames.size(); ++code) {
         if (optics::kDistanceUnitNames[code] == wanted)
-            return static_cast<int>(code);
+            return static_cast<optics::DistanceUnit>(code);
     }
     throw UsageError("unknown unit " + Quoted(text) + " (feet, inches, meters or centimeters)");
 }
 
 double ParsePositiveNumber(std::string_view text, std::string_view what)
 {
-    const double value = optics::ReadDouble(text);
-    if (!optics::IsWholeDecimalNumber(text) || !(value > 0.0))
+    const std::optional<double> value = text::ReadWholeDouble(text);
+    if (!value || !(*value > 0.0))
         throw UsageError("invalid " + std::string(what) + " " + Quoted(text) +
                          ": give a positive number");
-    return value;
+    return *value;
 }
 
 // A stop of the calculator's aperture list at its exact f-number, "f/N" or a plain number.
@@ -131,21 +132,21 @@ double ParseCalculatorFNumber(std::string_view text)
 {
     for (const FStopEntry& stop : optics::CalculatorFStops) {
         if (stop.label == text)
-            return optics::ReadDouble(stop.fNumberText);
+            return text::ReadDouble(stop.fNumberText);
     }
     std::string_view number = text;
     if (Lowercase(number.substr(0, 2)) == "f/")
         number.remove_prefix(2);
-    const double value = optics::ReadDouble(number);
-    if (!optics::IsWholeDecimalNumber(number) || !(value > 0.0))
+    const std::optional<double> value = text::ReadWholeDouble(number);
+    if (!value || !(*value > 0.0))
         throw UsageError("unknown f-stop " + Quoted(text) + " (for example f/8 or 5.6)");
-    return value;
+    return *value;
 }
 
 // A number typed as into the calculator's fields: the user's decimal separator is understood.
 double ReadTypedNumber(std::string_view text)
 {
-    return optics::ReadDouble(optics::NormalizeDecimalText(text));
+    return text::ReadDouble(text::NormalizeDecimalText(text));
 }
 
 // The entries of `list` that `requested` names ('all' names every one), in list order.
@@ -197,7 +198,7 @@ charts::ChartInputs ChartInputsOf(const Options& options)
     inputs.unit = ParseUnit(options.Required("unit"));
     inputs.unitsText = optics::kDistanceUnitNames[static_cast<std::size_t>(inputs.unit)];
     inputs.circleOfConfusionMm = optics::CircleOfConfusion(reference, camera.cropFactor);
-    inputs.circleOfConfusionText = optics::FormatFixed(inputs.circleOfConfusionMm, 4);
+    inputs.circleOfConfusionText = text::FormatFixed(inputs.circleOfConfusionMm, 4);
     return inputs;
 }
 

@@ -1,6 +1,6 @@
 #include "controls/AMSEdit.h"
 
-#include "platform/UserLocale.h"
+#include "text/UserLocale.h"
 
 #include <cstdlib>
 
@@ -170,8 +170,9 @@ CAMSEdit::NumericBehavior::NumericBehavior(CAMSEdit* ownerEdit, int nWholeDigits
 {
     if (nWholeDigits < 0)
         m_uOptions |= NoNegatives;
-    m_chMinus = AsciiSymbolOr(GetUserNegativeSign(), m_chMinus);
-    m_chPoint = AsciiSymbolOr(GetUserDecimalSymbol(), m_chPoint);
+    const text::NumberFormatSettings user = text::UserNumberFormatSettings();
+    m_chMinus = AsciiSymbolOr(user.negativeSign, m_chMinus);
+    m_chPoint = AsciiSymbolOr(user.decimalSeparator, m_chPoint);
 }
 
 bool CAMSEdit::NumericBehavior::NegativesAllowed() const

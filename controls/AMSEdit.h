@@ -8,7 +8,7 @@
 // text set from code. CAMSEdit::NumericBehavior is the one behaviour: an optional minus sign,
 // whole digits, then optionally the decimal point and decimals.
 
-#include "platform/Edit.h"
+#include "platform/controls/Edit.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 // A label painted in colours of the program's choosing: the text colour set by SetTextColor on
 // the button-face colour the label was constructed with.
 
-#include "platform/DC.h"
-#include "platform/Static.h"
+#include "platform/controls/Static.h"
+#include "platform/draw/DC.h"
 
 class CColorStatic : public CStatic
 {

@@ -1,12 +1,13 @@
 #include "controls/ReportCtrl.h"
 
 #include "controls/CellSortKey.h"
-#include "platform/DC.h"
-#include "platform/HeaderCtrl.h"
+#include "platform/draw/DC.h"
+#include "platform/list/HeaderCtrl.h"
+#include "text/ClassicNumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace
@@ -22,43 +23,6 @@ constexpr int kBitmapImageGrowth = 4;
 // The list reports the label of a column after the first with the cell's image in it; the editor
 // starts this much further right.
 constexpr int kSmallImageWidth = 16;
-
-template <class Number> std::string DecimalText(Number value)
-{
-    char buffer[24]; // room for any 64-bit number
-    return std::string(buffer, std::to_chars(std::begin(buffer), std::end(buffer), value).ptr);
-}
-
-// "%.<precision>f"; with a negative precision "%f" without trailing zeros and point.
-std::string FixedText(double value, int precision)
-{
-    // A double has at most 309 digits before the point and 1074 after it that are not zeros.
-    constexpr int kMostIntegerChars = 311; // the sign, 309 digits and the point
-    constexpr int kMostDecimals = 1074;
-    const int decimals = precision < 0 ? 6 : std::min(precision, kMostDecimals);
-    std::string text(static_cast<std::size_t>(kMostIntegerChars + decimals), '\0');
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::fixed, decimals);
-    text.resize(error == std::errc() ? static_cast<std::size_t>(end - text.data()) : 0);
-    if (precision < 0 && text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text;
-}
-
-// As the C library's atoi: blanks, a sign, digits; 0 when there are none.
-int LeadingInteger(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 // The pieces of `text` between `separator`s, empty pieces dropped.
 std::vector<std::string_view> Pieces(std::string_view text, char separator)
@@ -308,17 +272,19 @@ bool CReportCtrl::SetItemText(int row, int column, std::string_view text)
 
 bool CReportCtrl::SetItemText(int row, int column, int value)
 {
-    return SetItemText(row, column, DecimalText(value));
+    return SetItemText(row, column, std::to_string(value));
 }
 
 bool CReportCtrl::SetItemText(int row, int column, unsigned value)
 {
-    return SetItemText(row, column, DecimalText(value));
+    return SetItemText(row, column, std::to_string(value));
 }
 
 bool CReportCtrl::SetItemText(int row, int column, double value, int precision)
 {
-    return SetItemText(row, column, FixedText(value, precision));
+    return SetItemText(row, column,
+                       precision < 0 ? text::FormatFixedTrimmed(value)
+                                     : text::FormatFixed(value, precision));
 }
 
 bool CReportCtrl::SetItemText(int row, int column, const COleDateTime& date)
@@ -573,8 +539,8 @@ bool CReportCtrl::DefineColumns(std::string_view definition)
         const std::vector<std::string_view> fields = Pieces(entry, ',');
         if (fields.empty())
             continue;
-        const int width = fields.size() > 1 ? LeadingInteger(fields[1]) : kDefaultColumnWidth;
-        const int alignment = fields.size() > 2 ? LeadingInteger(fields[2]) : ALIGN_LEFT;
+        const int width = fields.size() > 1 ? text::ReadInt(fields[1]) : kDefaultColumnWidth;
+        const int alignment = fields.size() > 2 ? text::ReadInt(fields[2]) : ALIGN_LEFT;
         const int format = alignment == ALIGN_CENTER  ? LVCFMT_CENTER
                            : alignment == ALIGN_RIGHT ? LVCFMT_RIGHT
                                                       : LVCFMT_LEFT;

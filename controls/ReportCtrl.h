@@ -18,10 +18,10 @@
 // sorts ascending again.
 
 #include "controls/RowRecord.h"
-#include "platform/Edit.h"
-#include "platform/ImageList.h"
-#include "platform/ListCtrl.h"
-#include "platform/OleDateTime.h"
+#include "platform/controls/Edit.h"
+#include "platform/list/ImageList.h"
+#include "platform/list/ListCtrl.h"
+#include "platform/system/OleDateTime.h"
 
 #include <initializer_list>
 #include <memory>

@@ -5,7 +5,7 @@
 // cells; until one of its cells gets a colour of its own, the row keeps just those two colours,
 // so a list of a hundred thousand rows of a hundred columns spends nothing on colours.
 
-#include "platform/ListCtrl.h"
+#include "platform/list/ListCtrl.h"
 
 #include <memory>
 #include <vector>

@@ -6,10 +6,10 @@
 // address from the label's caption and shrinks the label to its text, so that only the text is
 // clickable.
 
-#include "platform/Cursor.h"
-#include "platform/DC.h"
-#include "platform/Static.h"
-#include "platform/ToolTipCtrl.h"
+#include "platform/controls/Static.h"
+#include "platform/controls/ToolTipCtrl.h"
+#include "platform/draw/DC.h"
+#include "platform/window/Cursor.h"
 
 #include <string>
 

@@ -1,25 +1,11 @@
 #include "optics/DepthOfField.h"
 
-#include "optics/ClassicNumberText.h"
-#include "optics/LocalNumberFormat.h"
+#include "text/ClassicNumberText.h"
+#include "text/LocalNumberFormat.h"
+#include "text/UserLocale.h"
 
 namespace optics
 {
-
-double UnitFactor(int unitCode)
-{
-    switch (static_cast<DistanceUnit>(unitCode)) {
-    case DistanceUnit::Feet:
-        return static_cast<double>(0.3048f);
-    case DistanceUnit::Inches:
-        return static_cast<double>(0.0254f);
-    case DistanceUnit::Meters:
-        return 1.0;
-    case DistanceUnit::Centimeters:
-        return static_cast<double>(0.01f);
-    }
-    return 0.0;
-}
 
 double EffectiveFocalLength(double focalLengthMm, double diopter)
 {
@@ -58,26 +44,20 @@ DofLimits DepthOfFieldLimits(double focalLengthMm, double hyperfocalMm, double s
     return limits;
 }
 
-double ToUnit(double lengthMm, int unitCode)
-{
-    return (lengthMm / 1000.0) / UnitFactor(unitCode);
-}
-
 DofResult CalculateDepthOfField(const DofInput& input)
 {
     DofResult result;
-    const double factor = UnitFactor(input.unit);
     const double f = EffectiveFocalLength(input.focalLengthMm, input.diopter);
     result.effectiveFocalMm = f;
     const double c = CircleOfConfusion(input.referenceCocMm, input.cropFactor);
     result.cocMm = c;
-    const double subjectMm = (input.distance * 1000.0) * factor;
+    const double subjectMm = ToMillimetres(input.distance, input.unit);
     const double h = HyperfocalDistance(f, c, input.fNumber);
     const DofLimits limits = DepthOfFieldLimits(f, h, subjectMm);
     result.farIsInfinite = limits.farIsInfinite;
-    result.hyperfocal = (h / 1000.0) / factor;
-    result.nearLimit = (limits.nearMm / 1000.0) / factor;
-    result.farLimit = (limits.farMm / 1000.0) / factor;
+    result.hyperfocal = ToUnit(h, input.unit);
+    result.nearLimit = ToUnit(limits.nearMm, input.unit);
+    result.farLimit = ToUnit(limits.farMm, input.unit);
     if (!result.farIsInfinite)
         result.totalDepth = result.farLimit - result.nearLimit;
     return result;
@@ -85,19 +65,20 @@ DofResult CalculateDepthOfField(const DofInput& input)
 
 std::string EffectiveFocalText(double effectiveFocalMm)
 {
-    return FormatFixed(effectiveFocalMm, 2) + " mm";
+    return text::FormatFixed(effectiveFocalMm, 2) + " mm";
 }
 
 DofResultTexts FormatResultTexts(const DofResult& result)
 {
-    return FormatResultTexts(result, UserNumberFormatSettings());
+    return FormatResultTexts(result, text::UserNumberFormatSettings());
 }
 
-DofResultTexts FormatResultTexts(const DofResult& result, const NumberFormatSettings& settings)
+DofResultTexts FormatResultTexts(const DofResult& result,
+                                 const text::NumberFormatSettings& settings)
 {
     constexpr int kDecimals = 6;
     const auto local = [&settings](double value) {
-        return FormatLocalNumber(FormatFixed(value, kDecimals), kDecimals, settings);
+        return text::FormatLocalNumber(text::FormatFixed(value, kDecimals), kDecimals, settings);
     };
     DofResultTexts texts;
     texts.effectiveFocal = EffectiveFocalText(result.effectiveFocalMm);

@@ -8,24 +8,14 @@
 // results are exact to the last shown digit only if the build keeps it that way
 // (-ffp-contract=off, no fast-math). Lengths are millimetres inside, DistanceUnit outside.
 
-#include <array>
+#include "optics/DistanceUnit.h"
+#include "text/NumberFormatSettings.h"
+
 #include <string>
 #include <string_view>
 
 namespace optics
 {
-
-// The unit of distances. The code is what the calculator's unit list carries as item data and
-// what the chart dialogs receive.
-enum class DistanceUnit : int { Feet = 0, Inches = 1, Meters = 2, Centimeters = 3 };
-
-// The unit names as the calculator's unit list shows them, indexed by the code.
-inline constexpr std::array<std::string_view, 4> kDistanceUnitNames = {"feet", "inches", "meters",
-                                                                       "centimeters"};
-
-// Metres per unit. The non-metric factors are the single-precision values of 0.3048, 0.0254 and
-// 0.01 widened to double, so 100 centimeters is 999.9999776482582 mm. Unknown codes give 0.0.
-double UnitFactor(int unitCode);
 
 struct DofInput {
     double focalLengthMm = 0.0;  // as chosen, before any close-up lens
@@ -33,8 +23,8 @@ struct DofInput {
     double referenceCocMm = 0.0; // reference circle of confusion of the 35 mm format
     double cropFactor = 0.0;     // of the chosen camera or film format
     double diopter = 0.0;        // close-up lens power; 0 means none
-    double distance = 0.0;       // subject distance in `unit`, greater than 0
-    int unit = 0;                // a DistanceUnit code
+    double distance = 0.0;       // subject distance in `unit`; a result is shown only for one > 0
+    DistanceUnit unit = DistanceUnit::Feet;
 };
 
 struct DofResult {
@@ -76,17 +66,15 @@ double EffectiveFocalLength(double focalLengthMm, double diopter);
 double CircleOfConfusion(double referenceCocMm, double cropFactor);
 double HyperfocalDistance(double focalLengthMm, double cocMm, double fNumber);
 DofLimits DepthOfFieldLimits(double focalLengthMm, double hyperfocalMm, double subjectMm);
-double ToUnit(double lengthMm, int unitCode);
 
 DofResult CalculateDepthOfField(const DofInput& input);
-
-struct NumberFormatSettings;
 
 // "50.00 mm": the effective focal length as the calculator shows it, '.' in every locale.
 std::string EffectiveFocalText(double effectiveFocalMm);
 
 // Formats with the user's number settings, read from the environment's locale on each call.
 DofResultTexts FormatResultTexts(const DofResult& result);
-DofResultTexts FormatResultTexts(const DofResult& result, const NumberFormatSettings& settings);
+DofResultTexts FormatResultTexts(const DofResult& result,
+                                 const text::NumberFormatSettings& settings);
 
 } // namespace optics

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace optics
@@ -12,8 +11,5 @@ struct FStopEntry {
     std::string_view label;       // "f/5.6"
     std::string_view fNumberText; // "5.656854"
 };
-
-// The calculator's aperture list: whole stops from f/1 to f/64.
-extern const std::array<FStopEntry, 14> CalculatorFStops;
 
 } // namespace optics

@@ -2,8 +2,8 @@
 
 // The dialog templates and menus of the program.
 
-#include "platform/DialogTemplate.h"
-#include "platform/Menu.h"
+#include "platform/window/DialogTemplate.h"
+#include "platform/window/Menu.h"
 #include "res/Resource.h"
 
 namespace res

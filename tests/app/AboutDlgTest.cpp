@@ -1,7 +1,7 @@
 #include "app/AboutDlg.h"
 
 #include "UiTestSupport.h"
-#include "platform/ShellOpen.h"
+#include "platform/system/ShellOpen.h"
 #include "res/Resource.h"
 #include "res/Strings.h"
 

@@ -1,9 +1,9 @@
 #include "app/Settings.h"
 
 #include "app/DataState.h"
-#include "platform/File.h"
-#include "platform/MessageBox.h"
-#include "platform/ModulePath.h"
+#include "platform/system/File.h"
+#include "platform/system/ModulePath.h"
+#include "platform/window/MessageBox.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -13,7 +13,7 @@ constexpr int kWidth = 600; // a sixth is 100 pixels
 ChartInputs MetersInputs()
 {
     ChartInputs inputs;
-    inputs.unit = 2;
+    inputs.unit = optics::DistanceUnit::Meters;
     inputs.circleOfConfusionMm = 0.03;
     inputs.focalLengthMm = 50.0;
     inputs.unitsText = "meters";

@@ -1,7 +1,7 @@
 #include "controls/ReportCtrl.h"
 
-#include "platform/DC.h"
-#include "platform/Dialog.h"
+#include "platform/draw/DC.h"
+#include "platform/window/Dialog.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #include "controls/XHyperLink.h"
 
-#include "platform/DefaultBrowser.h"
-#include "platform/Dialog.h"
-#include "platform/MessageBeep.h"
-#include "platform/MessageBox.h"
-#include "platform/ShellOpen.h"
+#include "platform/system/DefaultBrowser.h"
+#include "platform/system/MessageBeep.h"
+#include "platform/system/ShellOpen.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/MessageBox.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

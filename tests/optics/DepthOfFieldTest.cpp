@@ -1,7 +1,7 @@
 #include "optics/DepthOfField.h"
 
 #include "optics/CameraTable.h"
-#include "optics/LocalNumberFormat.h"
+#include "text/NumberFormatSettings.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,13 +11,13 @@ namespace
 
 using namespace optics;
 
-constexpr int kFeet = static_cast<int>(DistanceUnit::Feet);
-constexpr int kMeters = static_cast<int>(DistanceUnit::Meters);
-constexpr int kCentimeters = static_cast<int>(DistanceUnit::Centimeters);
+constexpr DistanceUnit kFeet = DistanceUnit::Feet;
+constexpr DistanceUnit kMeters = DistanceUnit::Meters;
+constexpr DistanceUnit kCentimeters = DistanceUnit::Centimeters;
 
-NumberFormatSettings EnglishSettings()
+text::NumberFormatSettings EnglishSettings()
 {
-    NumberFormatSettings settings;
+    text::NumberFormatSettings settings;
     settings.decimalSeparator = ".";
     settings.thousandSeparator = ",";
     settings.grouping = 3;
@@ -114,12 +114,12 @@ TEST(DepthOfField, SubjectCloserThanTheFocalLengthHasNoDepth)
 
 TEST(DepthOfField, UnitFactorsAreSinglePrecisionValues)
 {
-    EXPECT_EQ(UnitFactor(0), 0.30480000376701355);
-    EXPECT_EQ(UnitFactor(1), 0.02539999969303608);
-    EXPECT_EQ(UnitFactor(2), 1.0);
-    EXPECT_EQ(UnitFactor(3), 0.009999999776482582);
-    EXPECT_EQ(UnitFactor(4), 0.0);
-    EXPECT_EQ(UnitFactor(-1), 0.0);
+    EXPECT_EQ(UnitFactor(DistanceUnit::Feet), 0.30480000376701355);
+    EXPECT_EQ(UnitFactor(DistanceUnit::Inches), 0.02539999969303608);
+    EXPECT_EQ(UnitFactor(DistanceUnit::Meters), 1.0);
+    EXPECT_EQ(UnitFactor(DistanceUnit::Centimeters), 0.009999999776482582);
+    EXPECT_EQ(UnitFactor(DistanceUnit{4}), 0.0);
+    EXPECT_EQ(UnitFactor(DistanceUnit{-1}), 0.0);
 
     // 100 centimeters is not quite 1 meter.
     DofInput centimeters = WorkedExample();

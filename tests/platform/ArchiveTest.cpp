@@ -1,6 +1,6 @@
-#include "platform/Archive.h"
+#include "platform/system/Archive.h"
 
-#include "platform/FileException.h"
+#include "platform/system/FileException.h"
 
 #include <QByteArray>
 #include <QFile>

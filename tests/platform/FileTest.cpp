@@ -1,6 +1,6 @@
-#include "platform/File.h"
+#include "platform/system/File.h"
 
-#include "platform/FileException.h"
+#include "platform/system/FileException.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "platform/Cursor.h"
-#include "platform/Edit.h"
+#include "platform/controls/Edit.h"
+#include "platform/window/Cursor.h"
 
 #include <QApplication>
 #include <QLineEdit>

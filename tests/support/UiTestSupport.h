@@ -4,9 +4,9 @@
 // (so the settings file lands there), modal runs handed to the test, choices made as a user makes
 // them.
 
-#include "platform/Dialog.h"
-#include "platform/MessageBox.h"
-#include "platform/ModulePath.h"
+#include "platform/system/ModulePath.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/MessageBox.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>

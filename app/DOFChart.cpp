@@ -1,0 +1,108 @@
+#include "app/DOFChart.h"
+
+#include "app/ChartDialogLists.h"
+#include "charts/ChartLists.h"
+#include "platform/window/MessageBox.h"
+#include "res/Dialogs.h"
+#include "text/LocalNumberFormat.h"
+
+namespace
+{
+
+// The dialog reads at most this many characters of the start and end fields.
+constexpr int kRangeFieldBufferSize = 15;
+
+} // namespace
+
+CDOFChart::CDOFChart(CWnd* parent) : CDialog(res::kDofChartDialog, parent) {}
+
+void CDOFChart::SetChartInputs(const charts::ChartInputs& inputs)
+{
+    m_nUnits = inputs.unit;
+    m_dCoC = inputs.circleOfConfusionMm;
+    m_strUnits = inputs.unitsText;
+    m_strCoC = inputs.circleOfConfusionText;
+    m_strFocalLength = inputs.focalLengthText;
+    m_dFocalLength = inputs.focalLengthMm;
+}
+
+void CDOFChart::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_DOF_CHART, m_listChart);
+    DDX_Control(dx, IDC_DOF_END, m_editEnd);
+    DDX_Control(dx, IDC_DOF_START, m_editStart);
+    DDX_Control(dx, IDC_DOF_INCREMENT, m_comboIncrement);
+    DDX_Control(dx, IDC_DOF_DISTANCE_LIST, m_listDistance);
+    DDX_Control(dx, IDC_DOF_FSTOP_LIST, m_listFStop);
+    DDX_Text(dx, IDC_DOF_COC, m_strCoC);
+    DDX_Text(dx, IDC_DOF_FOCAL, m_strFocalLength);
+    DDX_Text(dx, IDC_DOF_UNITS, m_strUnits);
+}
+
+const MessageMap* CDOFChart::GetMessageMap() const
+{
+    static const MessageMapEntry entries[] = {
+        ON(Notify::SelChange, IDC_DOF_INCREMENT, &CDOFChart::RebuildDistanceList),
+        ON(Notify::KillFocus, IDC_DOF_START, &CDOFChart::RebuildDistanceList),
+        ON(Notify::KillFocus, IDC_DOF_END, &CDOFChart::RebuildDistanceList),
+        ON(Notify::Clicked, IDC_DOF_GENERATE, &CDOFChart::OnGenerateChart),
+    };
+    static const MessageMap map{CDialog::GetMessageMap(), entries};
+    return &map;
+}
+
+bool CDOFChart::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_editStart.SetWindowText("1.0");
+    m_editEnd.SetWindowText("100.0");
+    m_listChart.ShowGridLines(true);
+    EnlargeDropDown(m_comboIncrement, 7);
+    m_comboIncrement.ResetContent();
+    for (const std::string& increment : charts::MakeIncrementList())
+        m_comboIncrement.AddString(increment);
+    m_comboIncrement.SelectString(-1, charts::kInitialIncrement);
+    RebuildDistanceList();
+    FillFStopList(m_listFStop);
+    return true;
+}
+
+// Runs whenever the increment changes and whenever start or end loses the focus, changed or not.
+void CDOFChart::RebuildDistanceList()
+{
+    const std::string start = m_editStart.GetWindowText(kRangeFieldBufferSize);
+    const std::string end = m_editEnd.GetWindowText(kRangeFieldBufferSize);
+    const int increment = m_comboIncrement.GetCurSel();
+    const std::string step =
+        increment == CB_ERR ? std::string() : m_comboIncrement.GetLBText(increment);
+
+    m_listDistance.ResetContent();
+    const charts::DistanceList distances =
+        charts::MakeDistanceList(start, end, step, charts::kMaxDistanceEntries);
+    for (const std::string& distance : distances.entries)
+        m_listDistance.AddString(distance);
+
+    const std::string range = start + '\n' + end + '\n' + step;
+    if (distances.reachedLimit && range != m_limitToldFor) {
+        m_limitToldFor = range;
+        const std::string limit =
+            text::FormatLocalNumber(std::to_string(charts::kMaxDistanceEntries), 0);
+        MessageBox("The distance list stops at its first " + limit +
+                       " distances, short of the end value. Choose a larger increment or a "
+                       "shorter range to reach the end.",
+                   "Depth of Field Chart", MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+void CDOFChart::OnGenerateChart()
+{
+    const int width = ClearChart(m_listChart, m_nChartColumns);
+    charts::ChartInputs inputs;
+    inputs.unit = m_nUnits;
+    inputs.circleOfConfusionMm = m_dCoC;
+    inputs.focalLengthMm = m_dFocalLength;
+    m_nChartColumns =
+        ShowChart(m_listChart, charts::BuildDofTable(SelectedTexts(m_listDistance),
+                                                     SelectedFStops(m_listFStop), inputs, width));
+}

@@ -1,0 +1,57 @@
+#include "app/HyperfocusChartDlg.h"
+
+#include "app/ChartDialogLists.h"
+#include "charts/ChartLists.h"
+#include "res/Dialogs.h"
+
+HyperfocusChartDlg::HyperfocusChartDlg(CWnd* parent) : CDialog(res::kHyperfocalChartDialog, parent)
+{
+}
+
+void HyperfocusChartDlg::SetChartInputs(const charts::ChartInputs& inputs)
+{
+    m_nUnits = inputs.unit;
+    m_dCoC = inputs.circleOfConfusionMm;
+    m_strUnits = inputs.unitsText;
+    m_strCoC = inputs.circleOfConfusionText;
+}
+
+void HyperfocusChartDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_HF_CHART, m_listChart);
+    DDX_Control(dx, IDC_HF_LENS_LIST, m_listLens);
+    DDX_Control(dx, IDC_HF_FSTOP_LIST, m_listFStop);
+    DDX_Text(dx, IDC_HF_UNITS, m_strUnits);
+    DDX_Text(dx, IDC_HF_COC, m_strCoC);
+}
+
+const MessageMap* HyperfocusChartDlg::GetMessageMap() const
+{
+    static const MessageMapEntry entries[] = {
+        ON(Notify::Clicked, IDC_HF_GENERATE, &HyperfocusChartDlg::OnGenerateChart),
+    };
+    static const MessageMap map{CDialog::GetMessageMap(), entries};
+    return &map;
+}
+
+bool HyperfocusChartDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_listChart.ShowGridLines(true);
+    for (const std::string& lens : charts::MakeLensList())
+        m_listLens.AddString(lens);
+    FillFStopList(m_listFStop);
+    return true;
+}
+
+void HyperfocusChartDlg::OnGenerateChart()
+{
+    const int width = ClearChart(m_listChart, m_nChartColumns);
+    charts::ChartInputs inputs;
+    inputs.unit = m_nUnits;
+    inputs.circleOfConfusionMm = m_dCoC;
+    m_nChartColumns = ShowChart(
+        m_listChart, charts::BuildHyperfocalTable(SelectedTexts(m_listLens),
+                                                  SelectedFStops(m_listFStop), inputs, width));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// "Hyperfocal Chart": for the lenses and f-stops the user picks, the hyperfocal distance (HF)
+// and the near focus distance at that setting (NF), in a report list the user can sort.
+
+#include "charts/ChartBuilders.h"
+#include "controls/ReportCtrl.h"
+#include "platform/controls/ListBox.h"
+#include "platform/window/Dialog.h"
+
+#include <string>
+
+class HyperfocusChartDlg : public CDialog
+{
+public:
+    explicit HyperfocusChartDlg(CWnd* parent = nullptr);
+
+    // What the calculator hands over: unit, circle of confusion and their texts.
+    void SetChartInputs(const charts::ChartInputs& inputs);
+
+    optics::DistanceUnit m_nUnits = optics::DistanceUnit::Feet;
+    double m_dCoC = 0.0;
+    int m_nChartColumns = 0;
+    CReportCtrl m_listChart;
+    CListBox m_listLens;
+    CListBox m_listFStop;
+    std::string m_strUnits;
+    std::string m_strCoC;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    bool OnInitDialog() override;
+    const MessageMap* GetMessageMap() const override;
+
+    void OnGenerateChart();
+};

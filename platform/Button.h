@@ -1,8 +1,0 @@
-#pragma once
-
-#include "platform/Wnd.h"
-
-// CButton: a push button; its clicks reach the parent's message map as Notify::Clicked.
-class CButton : public CWnd
-{
-};

@@ -1,9 +1,0 @@
-#include "platform/SystemInfo.h"
-
-#include <QString>
-#include <QSysInfo>
-
-std::string OperatingSystemName()
-{
-    return QSysInfo::prettyProductName().toStdString();
-}

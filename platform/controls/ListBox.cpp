@@ -1,0 +1,113 @@
+#include "platform/controls/ListBox.h"
+
+#include "platform/controls/ListBoxModel.h"
+
+#include <QListView>
+
+namespace
+{
+
+QListView* ViewOf(HWND window)
+{
+    return qobject_cast<QListView*>(window);
+}
+
+ListBoxModel* ModelOf(HWND window)
+{
+    QListView* view = ViewOf(window);
+    return view ? qobject_cast<ListBoxModel*>(view->model()) : nullptr;
+}
+
+} // namespace
+
+void CListBox::ResetContent()
+{
+    if (ListBoxModel* model = ModelOf(GetSafeHwnd()))
+        model->Clear();
+}
+
+int CListBox::AddString(std::string_view text)
+{
+    ListBoxModel* model = ModelOf(GetSafeHwnd());
+    return model ? model->Append(std::string(text)) : LB_ERR;
+}
+
+int CListBox::GetCount() const
+{
+    const ListBoxModel* model = ModelOf(GetSafeHwnd());
+    return model ? model->rowCount() : 0;
+}
+
+std::string CListBox::GetText(int index) const
+{
+    const ListBoxModel* model = ModelOf(GetSafeHwnd());
+    return model && model->Contains(index) ? model->Text(index) : std::string();
+}
+
+bool CListBox::SetItemDataText(int index, std::string_view data)
+{
+    ListBoxModel* model = ModelOf(GetSafeHwnd());
+    if (!model || !model->Contains(index))
+        return false;
+    model->SetData(index, std::string(data));
+    return true;
+}
+
+std::string CListBox::GetItemDataText(int index) const
+{
+    const ListBoxModel* model = ModelOf(GetSafeHwnd());
+    return model && model->Contains(index) ? model->Data(index) : std::string();
+}
+
+bool CListBox::SetSel(int index, bool select)
+{
+    QListView* view = ViewOf(GetSafeHwnd());
+    ListBoxModel* model = ModelOf(GetSafeHwnd());
+    if (!view || !model || (index != -1 && !model->Contains(index)))
+        return false;
+    const QItemSelectionModel::SelectionFlags command =
+        select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+    if (index == -1) {
+        if (model->rowCount() > 0)
+            view->selectionModel()->select(
+                QItemSelection(model->index(0), model->index(model->rowCount() - 1)), command);
+    } else {
+        view->selectionModel()->select(model->index(index), command);
+    }
+    return true;
+}
+
+bool CListBox::GetSel(int index) const
+{
+    const QListView* view = ViewOf(GetSafeHwnd());
+    const ListBoxModel* model = ModelOf(GetSafeHwnd());
+    return view && model && model->Contains(index) &&
+           view->selectionModel()->isSelected(model->index(index));
+}
+
+int CListBox::GetSelCount() const
+{
+    const QListView* view = ViewOf(GetSafeHwnd());
+    if (!view)
+        return 0;
+    int count = 0;
+    for (const QItemSelectionRange& range : view->selectionModel()->selection())
+        count += range.height();
+    return count;
+}
+
+std::vector<int> CListBox::GetSelItems() const
+{
+    std::vector<int> rows;
+    const QListView* view = ViewOf(GetSafeHwnd());
+    if (!view)
+        return rows;
+    // Ranges come in the order they were selected; the entries go in list order.
+    for (const QItemSelectionRange& range : view->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// CListBox: a list of texts, each with a data text, in which the user selects one entry or (with
+// the multiple-selection style, where a click toggles an entry) any number of them. Built to
+// hold a hundred thousand entries.
+
+#include "platform/window/Wnd.h"
+
+#include <vector>
+
+inline constexpr int LB_ERR = -1;
+
+class CListBox : public CWnd
+{
+public:
+    void ResetContent();
+    int AddString(std::string_view text); // returns the new entry's index
+    int GetCount() const;
+    std::string GetText(int index) const;
+    bool SetItemDataText(int index, std::string_view data);
+    std::string GetItemDataText(int index) const;
+
+    // Multiple selection: select or deselect one entry, or all of them with index -1.
+    bool SetSel(int index, bool select = true);
+    bool GetSel(int index) const;
+    int GetSelCount() const;
+    // The selected entries' indexes in list order.
+    std::vector<int> GetSelItems() const;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+// A CDC that draws with Qt's painter: CPaintDC on a window inside its paint handler, CClientDC to
+// measure text in a window's font outside of painting, and (inside the platform) any other paint
+// device such as a printer or a PDF.
+
+#include "platform/draw/DC.h"
+
+#include <memory>
+
+class CWnd;
+class QFont;
+class QPaintDevice;
+class QPainter;
+
+class PainterDC : public CDC
+{
+public:
+    // Paints on `device` with `font` as the device's own font.
+    PainterDC(QPaintDevice& device, const QFont& font);
+    ~PainterDC() override;
+
+    QPainter& Painter() { return *m_painter; }
+    // Ends painting, so the window's own painting can follow.
+    void End();
+
+    void FillSolidRect(const CRect& rect, COLORREF colour) override;
+    int DrawText(std::string_view text, CRect* rect, UINT format) override;
+    CSize GetTextExtent(std::string_view text) override;
+
+protected:
+    void OnFontSelected() override;
+
+private:
+    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<QFont> m_deviceFont;
+};
+
+// Paints on a window; only inside its OnPaint.
+class CPaintDC : public PainterDC
+{
+public:
+    explicit CPaintDC(CWnd* window);
+};
+
+// Measures text in a window's font (drawing goes nowhere).
+class CClientDC : public PainterDC
+{
+public:
+    explicit CClientDC(CWnd* window);
+    ~CClientDC() override;
+};

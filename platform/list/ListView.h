@@ -1,0 +1,94 @@
+#pragma once
+
+// Inside the platform: the Qt widget of a list control, a table view over a ListModel. Row
+// selection and focus are kept with the rows (the model's store); the view's selection model
+// shows them, and what the user selects with mouse and keyboard goes back to the rows. The view
+// catches up with all changes in one step (Sync): when the program returns to the event loop,
+// before the view handles the user's input, and whenever the list control needs it to agree.
+
+#include "platform/window/WindowStyles.h"
+
+#include <QStyle>
+#include <QTableView>
+#include <memory>
+
+class CImageList;
+class CListCtrl;
+class ListItemDelegate;
+class ListModel;
+struct ImageSet;
+
+class ListView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit ListView(QWidget* parent);
+    ~ListView() override;
+
+    ListModel& Model() const { return *m_model; }
+
+    // The control object bound to the window: it draws the cells' colours, hears heading clicks
+    // and the window's destruction.
+    CListCtrl* Owner() const { return m_owner; }
+    void SetOwner(CListCtrl* owner) { m_owner = owner; }
+
+    UINT Style() const { return m_style; }
+    void SetStyle(UINT style);
+    UINT ExtendedStyle() const { return m_extendedStyle; }
+    void SetExtendedStyle(UINT style);
+
+    void SetRowSelected(int row, bool selected);
+    void SetFocusedRow(int row);
+    void SetRedraw(bool redraw);
+    // Brings the view up to date with every change now.
+    void Sync();
+    void ScheduleSync();
+
+    CImageList* SmallImageList() const { return m_smallImageList; }
+    void SetSmallImageList(CImageList* images);
+    CImageList* HeaderImageList() const { return m_headerImageList; }
+    void SetHeaderImageList(CImageList* images);
+
+    // Rectangles of a row's cell in viewport coordinates: the check box and image of the first
+    // column (empty when it shows none) and the text.
+    QRect CheckBoxRect(int row) const;
+    QRect ImageRect(int row, int column) const;
+    QRect TextRect(int row, int column) const;
+
+    // The colours the owner's custom draw gives a cell; unchanged without an owner.
+    void CellColours(int row, int column, COLORREF* text, COLORREF* background) const;
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    class Mirroring;
+
+    QRect SubRect(int row, int column, QStyle::SubElement element) const;
+    bool ToggleCheckBoxAt(const QMouseEvent& event);
+    void MarkStatesChanged();
+    void ShowStates();
+    void UpdateRowHeight();
+
+    ListModel* m_model;
+    ListItemDelegate* m_delegate;
+    CListCtrl* m_owner = nullptr;
+    UINT m_style = WS_CHILD | WS_VISIBLE; // a new child widget shows with its parent
+    UINT m_extendedStyle = 0;
+    CImageList* m_smallImageList = nullptr;
+    CImageList* m_headerImageList = nullptr;
+    int m_smallImageHeight = 0;
+    bool m_statesChanged = false;
+    bool m_syncScheduled = false;
+    bool m_checkBoxClick = false; // the release of a click that toggled a check box
+    int m_mirroring = 0;
+};

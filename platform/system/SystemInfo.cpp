@@ -1,0 +1,9 @@
+#include "platform/system/SystemInfo.h"
+
+#include <QString>
+#include <QSysInfo>
+
+std::string OperatingSystemName()
+{
+    return QSysInfo::prettyProductName().toStdString();
+}

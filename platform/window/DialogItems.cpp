@@ -1,0 +1,206 @@
+#include "platform/window/DialogItems.h"
+
+#include "platform/controls/ListBoxModel.h"
+#include "platform/list/ListCtrl.h"
+#include "platform/list/ListView.h"
+#include "platform/window/DialogWindow.h"
+#include "platform/window/WindowTree.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace
+{
+
+QString TextOf(const DialogItem& item)
+{
+    return QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
+}
+
+// The notifications Qt has no signal for come from the items' own event handling, as they did
+// from the controls' own window procedures: a control bound to the item sees the event first, and
+// its default processing (CWnd::Default) is what sends the notification.
+
+// A label with the notify style: a left click inside it is Notify::Clicked.
+class NotifyingLabel : public QLabel
+{
+public:
+    NotifyingLabel(const QString& text, DialogWindow& window, int id)
+        : QLabel(text, window.Client()), m_window(window), m_id(id)
+    {
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_window.Notify(this, m_id, Notify::Clicked);
+    }
+
+private:
+    DialogWindow& m_window;
+    int m_id;
+};
+
+// An edit field: losing and getting the keyboard focus are Notify::KillFocus and SetFocus. The
+// focus moving to a popup (a menu, a list dropping down) is neither, as it stays with the field.
+class NotifyingLineEdit : public QLineEdit
+{
+public:
+    NotifyingLineEdit(const QString& text, DialogWindow& window, int id)
+        : QLineEdit(text, window.Client()), m_window(window), m_id(id)
+    {
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason)
+            m_window.Notify(this, m_id, Notify::KillFocus);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() != Qt::PopupFocusReason)
+            m_window.Notify(this, m_id, Notify::SetFocus);
+    }
+
+private:
+    DialogWindow& m_window;
+    int m_id;
+};
+
+QWidget* CreateButton(DialogWindow& window, const DialogItem& item)
+{
+    auto* button = new QPushButton(TextOf(item), window.Client());
+    // Enter is the dialog's business (DialogWindow::keyPressEvent), not Qt's default buttons.
+    button->setAutoDefault(false);
+    button->setProperty(kDefaultButtonProperty, item.kind == ItemKind::DefPushButton);
+    QObject::connect(button, &QPushButton::clicked, &window, [&window, button, id = item.id] {
+        window.Notify(button, id, Notify::Clicked);
+    });
+    return button;
+}
+
+QWidget* CreateLabel(DialogWindow& window, const DialogItem& item)
+{
+    QLabel* label = (item.style & ItemStyle::Notify)
+                        ? new NotifyingLabel(TextOf(item), window, item.id)
+                        : new QLabel(TextOf(item), window.Client());
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    Qt::Alignment alignment = Qt::AlignTop;
+    alignment |= (item.style & ItemStyle::AlignRight)    ? Qt::AlignRight
+                 : (item.style & ItemStyle::AlignCenter) ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft;
+    if (item.style & ItemStyle::CenterImage)
+        alignment = (alignment & ~Qt::AlignTop) | Qt::AlignVCenter;
+    label->setAlignment(alignment);
+    return label;
+}
+
+QWidget* CreateEdit(DialogWindow& window, const DialogItem& item)
+{
+    auto* edit = new NotifyingLineEdit(TextOf(item), window, item.id);
+    edit->setFrame(item.style & ItemStyle::Border);
+    if (item.style & ItemStyle::ReadOnly) {
+        edit->setReadOnly(true);
+        // Read-only fields sit on the dialog's face, as a value shown rather than asked for.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        edit->setPalette(palette);
+    }
+    if (item.style & ItemStyle::AlignRight)
+        edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+QWidget* CreateComboBox(DialogWindow& window, const DialogItem& item)
+{
+    auto* combo = new QComboBox(window.Client());
+    combo->setEditable(item.style & ItemStyle::DropDown);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (std::string_view text : item.initialItems)
+        combo->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    combo->setCurrentIndex(-1); // a list starts without selection
+    // Only a choice by the user is a selection change, not one made by the program.
+    QObject::connect(combo, &QComboBox::activated, &window, [&window, combo, id = item.id] {
+        window.Notify(combo, id, Notify::SelChange);
+    });
+    return combo;
+}
+
+QWidget* CreateListBox(DialogWindow& window, const DialogItem& item)
+{
+    auto* list = new QListView(window.Client());
+    list->setModel(new ListBoxModel(list));
+    list->setUniformItemSizes(true); // a hundred thousand entries lay out at once
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode((item.style & ItemStyle::MultipleSel)
+                               ? QAbstractItemView::MultiSelection
+                               : QAbstractItemView::SingleSelection);
+    list->setFrameShape((item.style & ItemStyle::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return list;
+}
+
+// A list view (report view): rows of cells under column headings, for a CListCtrl to bind.
+QWidget* CreateListView(DialogWindow& window, const DialogItem& item)
+{
+    auto* list = new ListView(window.Client());
+    UINT style = list->Style() | WS_CHILD | WS_VISIBLE;
+    if (item.style & ItemStyle::ReportView)
+        style |= LVS_REPORT;
+    if (item.style & ItemStyle::Border)
+        style |= WS_BORDER;
+    if (item.style & ItemStyle::TabStop)
+        style |= WS_TABSTOP;
+    list->SetStyle(style);
+    return list;
+}
+
+QWidget* CreateWidget(DialogWindow& window, const DialogItem& item)
+{
+    switch (item.kind) {
+    case ItemKind::PushButton:
+    case ItemKind::DefPushButton:
+        return CreateButton(window, item);
+    case ItemKind::Label:
+        return CreateLabel(window, item);
+    case ItemKind::Edit:
+        return CreateEdit(window, item);
+    case ItemKind::ComboBox:
+        return CreateComboBox(window, item);
+    case ItemKind::ListBox:
+        return CreateListBox(window, item);
+    case ItemKind::ListView:
+        return CreateListView(window, item);
+    }
+    return nullptr; // every kind is handled above
+}
+
+} // namespace
+
+QWidget* CreateDialogItem(DialogWindow& window, const DialogItem& item)
+{
+    QWidget* widget = CreateWidget(window, item);
+    widget->setProperty(WindowTree::kItemIdProperty, item.id);
+    if (item.id != IDC_STATIC)
+        widget->setObjectName(QStringLiteral("item%1").arg(item.id));
+    // Items without a tab stop take the focus only when clicked.
+    if (widget->focusPolicy() != Qt::NoFocus && !(item.style & ItemStyle::TabStop))
+        widget->setFocusPolicy(Qt::ClickFocus);
+    const DialogUnits& units = window.Units();
+    const int x = units.X(item.x);
+    const int y = units.Y(item.y);
+    WindowTree::Move(widget, {x, y, x + units.X(item.cx), y + units.Y(item.cy)});
+    return widget;
+}

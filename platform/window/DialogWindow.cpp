@@ -1,0 +1,120 @@
+#include "platform/window/DialogWindow.h"
+
+#include "platform/window/DialogItems.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WindowHook.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The template's face, where the desktop has it; the old dialog face becomes the desktop's
+// general sans-serif face at the same size.
+QFont TemplateFont(std::string_view face, int points)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (face != "MS Sans Serif" && face != "MS Shell Dlg" && !face.empty())
+        font.setFamily(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
+    font.setPointSize(points);
+    return font;
+}
+
+DialogUnits UnitsOf(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int alphabet =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(alphabet / 26 + 1) / 2, metrics.height()};
+}
+
+Qt::WindowFlags FlagsOf(unsigned style)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (style & DialogStyle::Caption)
+        flags |= Qt::WindowTitleHint;
+    if (style & DialogStyle::SysMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent, FlagsOf(dialogTemplate.style)), m_owner(owner), m_client(new QWidget(this)),
+      m_layout(new QVBoxLayout(this))
+{
+    const QFont font = TemplateFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
+    setFont(font);
+    m_units = UnitsOf(font);
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
+                                     static_cast<qsizetype>(dialogTemplate.caption.size())));
+    setObjectName(QStringLiteral("dialog%1").arg(dialogTemplate.id));
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(m_units.X(dialogTemplate.cx), m_units.Y(dialogTemplate.cy));
+    m_layout->addWidget(m_client);
+    for (const DialogItem& item : dialogTemplate.items)
+        CreateDialogItem(*this, item);
+}
+
+void DialogWindow::SetMenuBar(QMenuBar* menuBar)
+{
+    m_layout->setMenuBar(menuBar);
+}
+
+void DialogWindow::Notify(QWidget* item, int id, ::Notify code)
+{
+    if (CWnd* control = WindowHook::WindowOf(item); control && control->OnChildNotify(code))
+        return;
+    m_owner.OnCmdMsg(id, code);
+}
+
+QPushButton* DialogWindow::DefaultButton() const
+{
+    for (QPushButton* button : m_client->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->property(kDefaultButtonProperty).toBool())
+            return button;
+    }
+    return nullptr;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            focused->click();
+        } else if (QPushButton* defaultButton = DefaultButton();
+                   defaultButton && defaultButton->isEnabled()) {
+            defaultButton->click();
+        } else {
+            m_owner.OnCmdMsg(IDOK, ::Notify::Clicked);
+        }
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        m_owner.OnCmdMsg(IDCANCEL, ::Notify::Clicked);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The close box and Alt+F4 cancel the dialog; whether it closes is the dialog's decision.
+void DialogWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    m_owner.OnCmdMsg(IDCANCEL, ::Notify::Clicked);
+}
+
+void DialogWindow::reject()
+{
+    m_owner.OnCmdMsg(IDCANCEL, ::Notify::Clicked);
+}

@@ -1,0 +1,80 @@
+#include "platform/window/MessageBox.h"
+
+#include "platform/system/ModulePath.h"
+#include "platform/window/WinApp.h"
+#include "platform/window/Wnd.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace
+{
+
+MessageBoxHandler& Handler()
+{
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+QMessageBox::Icon IconOf(unsigned type)
+{
+    switch (type & 0xF0) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int ShowMessageBox(CWnd* owner, std::string_view text, std::string_view caption, unsigned type)
+{
+    if (Handler())
+        return Handler()({std::string(text), std::string(caption), type});
+
+    if (!owner)
+        owner = AfxGetMainWnd();
+    QMessageBox box(IconOf(type), QString::fromUtf8(caption.data(), caption.size()),
+                    QString::fromUtf8(text.data(), text.size()), QMessageBox::NoButton,
+                    owner ? owner->GetSafeHwnd() : nullptr);
+    switch (type & 0xF) {
+    case MB_OKCANCEL:
+        box.addButton(QMessageBox::Ok);
+        box.addButton(QMessageBox::Cancel);
+        break;
+    case MB_YESNO:
+        box.addButton(QMessageBox::Yes);
+        box.addButton(QMessageBox::No);
+        break;
+    default:
+        box.addButton(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
+int AfxMessageBox(std::string_view text, unsigned type)
+{
+    return ShowMessageBox(nullptr, text, AfxGetAppName(), type);
+}
+
+void SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    Handler() = std::move(handler);
+}

@@ -1,0 +1,90 @@
+#include "platform/window/WinApp.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+CWinApp* g_application = nullptr;
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void SayNoDisplay(const char* detail)
+{
+    std::fprintf(stderr,
+                 "mirsekdof: cannot open a window: %s. Start it on a desktop, or without one under "
+                 "xvfb-run (xvfb-run ./dev run).\n",
+                 detail);
+}
+
+// Qt reports a display it cannot reach with a stack of warnings and a fatal error; one line
+// saying what to do is worth more.
+void QuietWindowSystemMessages(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message)
+{
+    const bool windowSystem = context.category && QByteArray(context.category).startsWith("qt.qpa");
+    if (type == QtFatalMsg) {
+        SayNoDisplay("no display could be reached");
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (!windowSystem)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+CWinApp::CWinApp()
+{
+    g_application = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_application == this)
+        g_application = nullptr;
+}
+
+bool CWinApp::InitInstance()
+{
+    return true;
+}
+
+void CWinApp::SetRegistryKey(std::string_view company)
+{
+    m_registryKey = company;
+}
+
+void CWinApp::LoadStdProfileSettings(unsigned) {}
+
+CWinApp* AfxGetApp()
+{
+    return g_application;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_application ? g_application->m_pMainWnd : nullptr;
+}
+
+void AfxEnableControlContainer() {}
+
+int AfxWinMain(int argc, char** argv)
+{
+    if (!HasDisplay()) {
+        SayNoDisplay("no display is set (DISPLAY is empty)");
+        return EXIT_FAILURE;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(QuietWindowSystemMessages);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(previous);
+    if (g_application)
+        g_application->InitInstance();
+    return EXIT_SUCCESS;
+}

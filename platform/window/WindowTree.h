@@ -1,0 +1,40 @@
+#pragma once
+
+// Inside the platform: how windows, their client areas and dialog items are found and handled,
+// whatever kind of Qt widget stands for them.
+
+#include "platform/window/Wnd.h"
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace WindowTree
+{
+
+// Dialog items carry their id as this property.
+inline constexpr const char* kItemIdProperty = "mirsekdofItemId";
+
+QWidget* FindItem(const QWidget* window, int id);
+int ItemId(const QWidget* widget);
+// The window that holds `widget` as an item (a dialog), or the owner of a top-level window.
+QWidget* ParentWindow(const QWidget* widget);
+// Where a window's content lives: a dialog's client area, a list's viewport, else the widget.
+QWidget* ClientArea(const QWidget* widget);
+
+QString Text(const QWidget* widget);
+void SetText(QWidget* widget, const QString& text);
+
+CRect ScreenRect(const QWidget* widget);
+CRect ClientRect(const QWidget* widget);
+// `rect` in the parent's client coordinates. A combo box's height counts its drop-down list.
+void Move(QWidget* widget, const CRect& rect);
+
+// Height of one entry in a combo box's list, and of its selection field.
+int ComboItemHeight(const QComboBox* combo);
+
+void SetIcon(QWidget* window, HICON icon);
+bool SetMenu(QWidget* window, CMenu* menu);
+
+} // namespace WindowTree
