@@ -12,6 +12,7 @@
 #include "platform/draw/PainterDC.h"
 #include "platform/window/Icon.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinApp.h"
 #include "res/Dialogs.h"
 #include "text/ClassicNumberText.h"
 #include "text/LocalNumberFormat.h"

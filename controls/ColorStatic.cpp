@@ -1,5 +1,7 @@
 #include "controls/ColorStatic.h"
 
+#include "platform/draw/SystemColour.h"
+
 // The background is the button face of the moment of construction; a later change of the
 // system colours leaves it as it was.
 CColorStatic::CColorStatic() : m_crBackground(GetSysColor(COLOR_BTNFACE))

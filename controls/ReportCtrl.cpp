@@ -2,6 +2,7 @@
 
 #include "controls/CellSortKey.h"
 #include "platform/draw/DC.h"
+#include "platform/draw/SystemColour.h"
 #include "platform/list/HeaderCtrl.h"
 #include "text/ClassicNumberText.h"
 

@@ -1,10 +1,18 @@
 #pragma once
 
-// The small value types the window code shares: colours, points, sizes and rectangles in pixels.
+// The small value types the window code shares: window and icon handles, colours, points, sizes
+// and rectangles in pixels.
 
 #include <cstdint>
 
+class QWidget;
+struct IconResource;
+
 using UINT = unsigned int;
+// A window: the Qt widget that stands for it.
+using HWND = QWidget*;
+// An icon of the program's resources (Icon.h).
+using HICON = const IconResource*;
 using COLORREF = std::uint32_t; // red in the low byte, then green, then blue
 
 constexpr COLORREF RGB(int red, int green, int blue)

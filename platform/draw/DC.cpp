@@ -1,29 +1,5 @@
 #include "platform/draw/DC.h"
 
-#include "platform/draw/QtConversions.h"
-
-#include <QApplication>
-#include <QPalette>
-
-COLORREF GetSysColor(int index)
-{
-    const QPalette palette = QApplication::palette();
-    switch (index) {
-    case COLOR_WINDOW:
-        return ColourOf(palette.color(QPalette::Base));
-    case COLOR_WINDOWTEXT:
-        return ColourOf(palette.color(QPalette::Text));
-    case COLOR_HIGHLIGHT:
-        return ColourOf(palette.color(QPalette::Highlight));
-    case COLOR_HIGHLIGHTTEXT:
-        return ColourOf(palette.color(QPalette::HighlightedText));
-    case COLOR_BTNFACE:
-        return ColourOf(palette.color(QPalette::Button));
-    default:
-        return 0;
-    }
-}
-
 CBrush::CBrush(COLORREF colour)
 {
     CreateSolidBrush(colour);

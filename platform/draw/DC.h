@@ -29,16 +29,6 @@ inline constexpr UINT DT_NOPREFIX = 0x0800;
 inline constexpr UINT CTLCOLOR_EDIT = 1;
 inline constexpr UINT CTLCOLOR_STATIC = 6;
 
-// System colours
-enum SystemColour {
-    COLOR_WINDOW = 5,
-    COLOR_WINDOWTEXT = 8,
-    COLOR_HIGHLIGHT = 13,
-    COLOR_HIGHLIGHTTEXT = 14,
-    COLOR_BTNFACE = 15
-};
-COLORREF GetSysColor(int index);
-
 class CBrush
 {
 public:

@@ -3,7 +3,6 @@
 // CImageList: a list of images of one size that lists and headers draw by index.
 
 #include "platform/Types.h"
-#include "platform/window/Wnd.h"
 
 #include <memory>
 

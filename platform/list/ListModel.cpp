@@ -1,6 +1,7 @@
 #include "platform/list/ListModel.h"
 
 #include "platform/draw/QtConversions.h"
+#include "platform/draw/SystemColour.h"
 #include "platform/list/ImageSet.h"
 #include "platform/list/ListCtrl.h"
 #include "platform/list/ListView.h"

@@ -1,6 +1,6 @@
 #include "platform/system/Exception.h"
 
-#include "platform/window/MessageBox.h"
+#include "platform/window/WinApp.h"
 
 void CException::ReportError() const
 {

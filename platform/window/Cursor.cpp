@@ -1,5 +1,7 @@
 #include "platform/window/Cursor.h"
 
+#include "platform/window/Wnd.h"
+
 #include <QCursor>
 #include <QWidget>
 

@@ -3,7 +3,9 @@
 // Mouse cursors: the desktop's own cursors by their system ids, shown over a window from its
 // OnSetCursor, and the mouse position.
 
-#include "platform/window/Wnd.h"
+#include "platform/Types.h"
+
+class CWnd;
 
 struct CursorResource;
 using HCURSOR = const CursorResource*;

@@ -1,6 +1,7 @@
 #include "platform/window/Dialog.h"
 
 #include "platform/window/DialogWindow.h"
+#include "platform/window/Menu.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinApp.h"
 #include "platform/window/WindowHook.h"
@@ -81,6 +82,16 @@ void CDialog::BuildWindow(CWnd* parent)
     SubclassWindow(m_window);
     m_ended = false;
     m_nModalResult = -1;
+}
+
+bool CDialog::SetMenu(CMenu* menu)
+{
+    if (!m_window || !menu)
+        return false;
+    DialogWindow& window = *m_window;
+    window.SetMenuBar(menu->CreateMenuBar(
+        window, [&window](int id) { window.Notify(nullptr, id, Notify::Command); }));
+    return true;
 }
 
 int CDialog::DoModal()

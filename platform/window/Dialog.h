@@ -13,6 +13,7 @@
 #include <string>
 
 class CDialog;
+class CMenu;
 class DialogWindow;
 
 class CDataExchange
@@ -49,6 +50,8 @@ public:
     // shows it.
     bool Create(CWnd* parent = nullptr);
     bool DestroyWindow() override;
+    // Shows `menu` as the dialog's menu bar; its commands come to the message map.
+    bool SetMenu(CMenu* menu);
 
     // DoDataExchange from the controls (true) or into them (false); false when validation
     // failed.

@@ -3,7 +3,6 @@
 #include "platform/controls/ListBoxModel.h"
 #include "platform/list/ListCtrl.h"
 #include "platform/list/ListView.h"
-#include "platform/window/DialogWindow.h"
 #include "platform/window/WindowTree.h"
 
 #include <QComboBox>
@@ -31,8 +30,8 @@ QString TextOf(const DialogItem& item)
 class NotifyingLabel : public QLabel
 {
 public:
-    NotifyingLabel(const QString& text, DialogWindow& window, int id)
-        : QLabel(text, window.Client()), m_window(window), m_id(id)
+    NotifyingLabel(const QString& text, const DialogItemHost& host, int id)
+        : QLabel(text, host.client), m_host(host), m_id(id)
     {
     }
 
@@ -41,11 +40,11 @@ protected:
     {
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_window.Notify(this, m_id, Notify::Clicked);
+            m_host.notify(this, m_id, Notify::Clicked);
     }
 
 private:
-    DialogWindow& m_window;
+    const DialogItemHost& m_host;
     int m_id;
 };
 
@@ -54,8 +53,8 @@ private:
 class NotifyingLineEdit : public QLineEdit
 {
 public:
-    NotifyingLineEdit(const QString& text, DialogWindow& window, int id)
-        : QLineEdit(text, window.Client()), m_window(window), m_id(id)
+    NotifyingLineEdit(const QString& text, const DialogItemHost& host, int id)
+        : QLineEdit(text, host.client), m_host(host), m_id(id)
     {
     }
 
@@ -64,37 +63,36 @@ protected:
     {
         QLineEdit::focusOutEvent(event);
         if (event->reason() != Qt::PopupFocusReason)
-            m_window.Notify(this, m_id, Notify::KillFocus);
+            m_host.notify(this, m_id, Notify::KillFocus);
     }
     void focusInEvent(QFocusEvent* event) override
     {
         QLineEdit::focusInEvent(event);
         if (event->reason() != Qt::PopupFocusReason)
-            m_window.Notify(this, m_id, Notify::SetFocus);
+            m_host.notify(this, m_id, Notify::SetFocus);
     }
 
 private:
-    DialogWindow& m_window;
+    const DialogItemHost& m_host;
     int m_id;
 };
 
-QWidget* CreateButton(DialogWindow& window, const DialogItem& item)
+QWidget* CreateButton(const DialogItemHost& host, const DialogItem& item)
 {
-    auto* button = new QPushButton(TextOf(item), window.Client());
+    auto* button = new QPushButton(TextOf(item), host.client);
     // Enter is the dialog's business (DialogWindow::keyPressEvent), not Qt's default buttons.
     button->setAutoDefault(false);
     button->setProperty(kDefaultButtonProperty, item.kind == ItemKind::DefPushButton);
-    QObject::connect(button, &QPushButton::clicked, &window, [&window, button, id = item.id] {
-        window.Notify(button, id, Notify::Clicked);
-    });
+    QObject::connect(button, &QPushButton::clicked, host.client,
+                     [&host, button, id = item.id] { host.notify(button, id, Notify::Clicked); });
     return button;
 }
 
-QWidget* CreateLabel(DialogWindow& window, const DialogItem& item)
+QWidget* CreateLabel(const DialogItemHost& host, const DialogItem& item)
 {
     QLabel* label = (item.style & ItemStyle::Notify)
-                        ? new NotifyingLabel(TextOf(item), window, item.id)
-                        : new QLabel(TextOf(item), window.Client());
+                        ? new NotifyingLabel(TextOf(item), host, item.id)
+                        : new QLabel(TextOf(item), host.client);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     Qt::Alignment alignment = Qt::AlignTop;
@@ -107,9 +105,9 @@ QWidget* CreateLabel(DialogWindow& window, const DialogItem& item)
     return label;
 }
 
-QWidget* CreateEdit(DialogWindow& window, const DialogItem& item)
+QWidget* CreateEdit(const DialogItemHost& host, const DialogItem& item)
 {
-    auto* edit = new NotifyingLineEdit(TextOf(item), window, item.id);
+    auto* edit = new NotifyingLineEdit(TextOf(item), host, item.id);
     edit->setFrame(item.style & ItemStyle::Border);
     if (item.style & ItemStyle::ReadOnly) {
         edit->setReadOnly(true);
@@ -123,24 +121,23 @@ QWidget* CreateEdit(DialogWindow& window, const DialogItem& item)
     return edit;
 }
 
-QWidget* CreateComboBox(DialogWindow& window, const DialogItem& item)
+QWidget* CreateComboBox(const DialogItemHost& host, const DialogItem& item)
 {
-    auto* combo = new QComboBox(window.Client());
+    auto* combo = new QComboBox(host.client);
     combo->setEditable(item.style & ItemStyle::DropDown);
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view text : item.initialItems)
         combo->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     combo->setCurrentIndex(-1); // a list starts without selection
     // Only a choice by the user is a selection change, not one made by the program.
-    QObject::connect(combo, &QComboBox::activated, &window, [&window, combo, id = item.id] {
-        window.Notify(combo, id, Notify::SelChange);
-    });
+    QObject::connect(combo, &QComboBox::activated, host.client,
+                     [&host, combo, id = item.id] { host.notify(combo, id, Notify::SelChange); });
     return combo;
 }
 
-QWidget* CreateListBox(DialogWindow& window, const DialogItem& item)
+QWidget* CreateListBox(const DialogItemHost& host, const DialogItem& item)
 {
-    auto* list = new QListView(window.Client());
+    auto* list = new QListView(host.client);
     list->setModel(new ListBoxModel(list));
     list->setUniformItemSizes(true); // a hundred thousand entries lay out at once
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -153,9 +150,9 @@ QWidget* CreateListBox(DialogWindow& window, const DialogItem& item)
 }
 
 // A list view (report view): rows of cells under column headings, for a CListCtrl to bind.
-QWidget* CreateListView(DialogWindow& window, const DialogItem& item)
+QWidget* CreateListView(const DialogItemHost& host, const DialogItem& item)
 {
-    auto* list = new ListView(window.Client());
+    auto* list = new ListView(host.client);
     UINT style = list->Style() | WS_CHILD | WS_VISIBLE;
     if (item.style & ItemStyle::ReportView)
         style |= LVS_REPORT;
@@ -167,38 +164,38 @@ QWidget* CreateListView(DialogWindow& window, const DialogItem& item)
     return list;
 }
 
-QWidget* CreateWidget(DialogWindow& window, const DialogItem& item)
+QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item)
 {
     switch (item.kind) {
     case ItemKind::PushButton:
     case ItemKind::DefPushButton:
-        return CreateButton(window, item);
+        return CreateButton(host, item);
     case ItemKind::Label:
-        return CreateLabel(window, item);
+        return CreateLabel(host, item);
     case ItemKind::Edit:
-        return CreateEdit(window, item);
+        return CreateEdit(host, item);
     case ItemKind::ComboBox:
-        return CreateComboBox(window, item);
+        return CreateComboBox(host, item);
     case ItemKind::ListBox:
-        return CreateListBox(window, item);
+        return CreateListBox(host, item);
     case ItemKind::ListView:
-        return CreateListView(window, item);
+        return CreateListView(host, item);
     }
     return nullptr; // every kind is handled above
 }
 
 } // namespace
 
-QWidget* CreateDialogItem(DialogWindow& window, const DialogItem& item)
+QWidget* CreateDialogItem(const DialogItemHost& host, const DialogItem& item)
 {
-    QWidget* widget = CreateWidget(window, item);
+    QWidget* widget = CreateWidget(host, item);
     widget->setProperty(WindowTree::kItemIdProperty, item.id);
     if (item.id != IDC_STATIC)
         widget->setObjectName(QStringLiteral("item%1").arg(item.id));
     // Items without a tab stop take the focus only when clicked.
     if (widget->focusPolicy() != Qt::NoFocus && !(item.style & ItemStyle::TabStop))
         widget->setFocusPolicy(Qt::ClickFocus);
-    const DialogUnits& units = window.Units();
+    const DialogUnits& units = host.units;
     const int x = units.X(item.x);
     const int y = units.Y(item.y);
     WindowTree::Move(widget, {x, y, x + units.X(item.cx), y + units.Y(item.cy)});

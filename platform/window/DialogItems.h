@@ -3,8 +3,30 @@
 // Inside the platform: one Qt widget for each kind of dialog template item.
 
 #include "platform/window/DialogTemplate.h"
+#include "platform/window/MessageMap.h"
 
-class DialogWindow;
+#include <functional>
+
 class QWidget;
 
-QWidget* CreateDialogItem(DialogWindow& window, const DialogItem& item);
+// The template's default push button carries this property.
+inline constexpr const char* kDefaultButtonProperty = "mirsekdofDefaultButton";
+
+// Dialog units to pixels for one template font.
+struct DialogUnits {
+    int baseX = 0; // average character width
+    int baseY = 0; // character height
+    int X(int units) const { return (units * baseX + 2) / 4; }
+    int Y(int units) const { return (units * baseY + 4) / 8; }
+};
+
+// Where a dialog's items live: the client area that holds them, the units that place them, and
+// the dialog that hears what they tell (the item, its id and the notification). It outlives the
+// items.
+struct DialogItemHost {
+    QWidget* client = nullptr;
+    DialogUnits units;
+    std::function<void(QWidget* item, int id, Notify code)> notify;
+};
+
+QWidget* CreateDialogItem(const DialogItemHost& host, const DialogItem& item);

@@ -1,8 +1,8 @@
 #include "platform/window/DialogWindow.h"
 
-#include "platform/window/DialogItems.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowHook.h"
+#include "platform/window/WindowTree.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -46,23 +46,26 @@ Qt::WindowFlags FlagsOf(unsigned style)
 } // namespace
 
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent, FlagsOf(dialogTemplate.style)), m_owner(owner), m_client(new QWidget(this)),
+    : QDialog(parent, FlagsOf(dialogTemplate.style)), m_owner(owner),
       m_layout(new QVBoxLayout(this))
 {
     const QFont font = TemplateFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
     setFont(font);
-    m_units = UnitsOf(font);
+    m_items.client = new QWidget(this);
+    m_items.units = UnitsOf(font);
+    m_items.notify = [this](QWidget* item, int id, ::Notify code) { Notify(item, id, code); };
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
                                      static_cast<qsizetype>(dialogTemplate.caption.size())));
     setObjectName(QStringLiteral("dialog%1").arg(dialogTemplate.id));
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFixedSize(m_units.X(dialogTemplate.cx), m_units.Y(dialogTemplate.cy));
-    m_layout->addWidget(m_client);
+    m_items.client->setObjectName(WindowTree::kClientAreaName);
+    m_items.client->setFixedSize(m_items.units.X(dialogTemplate.cx),
+                                 m_items.units.Y(dialogTemplate.cy));
+    m_layout->addWidget(m_items.client);
     for (const DialogItem& item : dialogTemplate.items)
-        CreateDialogItem(*this, item);
+        CreateDialogItem(m_items, item);
 }
 
 void DialogWindow::SetMenuBar(QMenuBar* menuBar)
@@ -79,7 +82,8 @@ void DialogWindow::Notify(QWidget* item, int id, ::Notify code)
 
 QPushButton* DialogWindow::DefaultButton() const
 {
-    for (QPushButton* button : m_client->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    for (QPushButton* button :
+         m_items.client->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
         if (button->property(kDefaultButtonProperty).toBool())
             return button;
     }

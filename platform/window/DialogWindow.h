@@ -5,23 +5,13 @@
 // and the items' signals into the dialog's notifications.
 
 #include "platform/window/Dialog.h"
+#include "platform/window/DialogItems.h"
 
 #include <QDialog>
 
 class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
-
-// The template's default push button carries this property.
-inline constexpr const char* kDefaultButtonProperty = "mirsekdofDefaultButton";
-
-// Dialog units to pixels for one template font.
-struct DialogUnits {
-    int baseX = 0; // average character width
-    int baseY = 0; // character height
-    int X(int units) const { return (units * baseX + 2) / 4; }
-    int Y(int units) const { return (units * baseY + 4) / 8; }
-};
 
 class DialogWindow : public QDialog
 {
@@ -31,8 +21,7 @@ public:
     DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
 
     CDialog& Owner() const { return m_owner; }
-    QWidget* Client() const { return m_client; }
-    const DialogUnits& Units() const { return m_units; }
+    QWidget* Client() const { return m_items.client; }
     void SetMenuBar(QMenuBar* menuBar);
 
     // An item (or, with no item, a menu) tells the dialog something: the item's own control
@@ -48,7 +37,6 @@ private:
     QPushButton* DefaultButton() const;
 
     CDialog& m_owner;
-    QWidget* m_client;
     QVBoxLayout* m_layout;
-    DialogUnits m_units;
+    DialogItemHost m_items;
 };

@@ -3,7 +3,9 @@
 // Icons of the program's resources. Resource `id` is the set of images under ":/icons/<id>/" in
 // the program's Qt resources, one image a size.
 
-#include "platform/window/Wnd.h"
+#include "platform/Types.h"
+
+class CDC;
 
 HICON LoadIcon(int id);
 

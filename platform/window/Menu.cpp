@@ -1,7 +1,5 @@
 #include "platform/window/Menu.h"
 
-#include "platform/window/DialogWindow.h"
-
 #include <QMenuBar>
 
 bool CMenu::LoadMenu(const MenuTemplate& menu)
@@ -10,7 +8,7 @@ bool CMenu::LoadMenu(const MenuTemplate& menu)
     return true;
 }
 
-QMenuBar* CMenu::CreateMenuBar(DialogWindow& window) const
+QMenuBar* CMenu::CreateMenuBar(QWidget& window, std::function<void(int id)> onCommand) const
 {
     if (!m_template)
         return nullptr;
@@ -22,9 +20,8 @@ QMenuBar* CMenu::CreateMenuBar(DialogWindow& window) const
             QAction* action =
                 menu->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
             action->setObjectName(QStringLiteral("command%1").arg(item.id));
-            QObject::connect(action, &QAction::triggered, &window, [&window, id = item.id] {
-                window.Notify(nullptr, id, Notify::Command);
-            });
+            QObject::connect(action, &QAction::triggered, &window,
+                             [onCommand, id = item.id] { onCommand(id); });
         }
     }
     return bar;

@@ -3,11 +3,12 @@
 // Menus as data (res/ describes them) and the menu object a window shows. Choosing an item sends
 // its id to the window's message map as Notify::Command.
 
+#include <functional>
 #include <span>
 #include <string_view>
 
-class DialogWindow;
 class QMenuBar;
+class QWidget;
 
 struct MenuItemTemplate {
     std::string_view text;
@@ -29,8 +30,9 @@ class CMenu
 public:
     bool LoadMenu(const MenuTemplate& menu);
 
-    // Inside the platform: the menu bar for a window.
-    QMenuBar* CreateMenuBar(DialogWindow& window) const;
+    // Inside the platform: the menu bar for `window`; choosing an item calls `onCommand` with
+    // its id.
+    QMenuBar* CreateMenuBar(QWidget& window, std::function<void(int id)> onCommand) const;
 
 private:
     const MenuTemplate* m_template = nullptr;

@@ -1,11 +1,6 @@
 #include "platform/window/MessageBox.h"
 
-#include "platform/system/ModulePath.h"
-#include "platform/window/WinApp.h"
-#include "platform/window/Wnd.h"
-
 #include <QMessageBox>
-#include <QWidget>
 
 namespace
 {
@@ -34,16 +29,13 @@ QMessageBox::Icon IconOf(unsigned type)
 
 } // namespace
 
-int ShowMessageBox(CWnd* owner, std::string_view text, std::string_view caption, unsigned type)
+int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, unsigned type)
 {
     if (Handler())
         return Handler()({std::string(text), std::string(caption), type});
 
-    if (!owner)
-        owner = AfxGetMainWnd();
     QMessageBox box(IconOf(type), QString::fromUtf8(caption.data(), caption.size()),
-                    QString::fromUtf8(text.data(), text.size()), QMessageBox::NoButton,
-                    owner ? owner->GetSafeHwnd() : nullptr);
+                    QString::fromUtf8(text.data(), text.size()), QMessageBox::NoButton, owner);
     switch (type & 0xF) {
     case MB_OKCANCEL:
         box.addButton(QMessageBox::Ok);
@@ -67,11 +59,6 @@ int ShowMessageBox(CWnd* owner, std::string_view text, std::string_view caption,
     default:
         return IDOK;
     }
-}
-
-int AfxMessageBox(std::string_view text, unsigned type)
-{
-    return ShowMessageBox(nullptr, text, AfxGetAppName(), type);
 }
 
 void SetMessageBoxHandler(MessageBoxHandler handler)

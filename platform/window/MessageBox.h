@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-class CWnd;
-
 // Buttons
 inline constexpr unsigned MB_OK = 0x0;
 inline constexpr unsigned MB_OKCANCEL = 0x1;
@@ -22,11 +20,9 @@ inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
 inline constexpr unsigned MB_ICONWARNING = MB_ICONEXCLAMATION;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40;
 
-// Shows a modal box over `owner` (may be null) and returns the button pressed.
-int ShowMessageBox(CWnd* owner, std::string_view text, std::string_view caption, unsigned type);
-
-// A box captioned with the application's name (AfxGetAppName), owned by no window.
-int AfxMessageBox(std::string_view text, unsigned type = MB_OK);
+// Shows a modal box over the window `owner` (null: over no window) and returns the button
+// pressed. The program's boxes come through CWnd::MessageBox and AfxMessageBox (WinApp.h).
+int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, unsigned type);
 
 // Test seam: while a handler is set, boxes are handed to it instead of being shown, and its
 // answer is returned. An empty handler restores real boxes.

@@ -1,5 +1,8 @@
 #include "platform/window/WinApp.h"
 
+#include "platform/system/ModulePath.h"
+#include "platform/window/Wnd.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +74,12 @@ CWinApp* AfxGetApp()
 CWnd* AfxGetMainWnd()
 {
     return g_application ? g_application->m_pMainWnd : nullptr;
+}
+
+int AfxMessageBox(std::string_view text, unsigned type)
+{
+    const CWnd* owner = AfxGetMainWnd();
+    return ShowMessageBox(owner ? owner->GetSafeHwnd() : nullptr, text, AfxGetAppName(), type);
 }
 
 void AfxEnableControlContainer() {}

@@ -3,6 +3,8 @@
 // The application object: the program has exactly one, created before start-up. AfxWinMain
 // creates the window system and calls its InitInstance, which runs the program.
 
+#include "platform/window/MessageBox.h"
+
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,8 @@ private:
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
+// A message box (MessageBox.h) over the main window, captioned with the application's name.
+int AfxMessageBox(std::string_view text, unsigned type = MB_OK);
 // Embedded controls need no preparation here.
 void AfxEnableControlContainer();
 

@@ -1,8 +1,6 @@
 #include "platform/window/WindowTree.h"
 
-#include "platform/window/DialogWindow.h"
 #include "platform/window/IconResource.h"
-#include "platform/window/Menu.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -14,6 +12,15 @@
 
 namespace WindowTree
 {
+namespace
+{
+
+QWidget* DialogClientArea(const QWidget* widget)
+{
+    return widget->findChild<QWidget*>(kClientAreaName, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
 
 int ComboItemHeight(const QComboBox* combo)
 {
@@ -46,7 +53,7 @@ QWidget* ParentWindow(const QWidget* widget)
     if (widget->isWindow())
         return widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (qobject_cast<DialogWindow*>(parent) || parent->isWindow())
+        if (DialogClientArea(parent) || parent->isWindow())
             return parent;
     }
     return nullptr;
@@ -54,8 +61,10 @@ QWidget* ParentWindow(const QWidget* widget)
 
 QWidget* ClientArea(const QWidget* widget)
 {
-    if (auto* dialog = qobject_cast<const DialogWindow*>(widget))
-        return dialog->Client();
+    if (!widget)
+        return nullptr;
+    if (QWidget* client = DialogClientArea(widget))
+        return client;
     if (auto* view = qobject_cast<const QAbstractScrollArea*>(widget))
         return view->viewport();
     return const_cast<QWidget*>(widget);
@@ -137,15 +146,6 @@ void SetIcon(QWidget* window, HICON icon)
 {
     if (window && icon)
         window->setWindowIcon(QIconOf(icon));
-}
-
-bool SetMenu(QWidget* window, CMenu* menu)
-{
-    auto* dialog = qobject_cast<DialogWindow*>(window);
-    if (!dialog || !menu)
-        return false;
-    dialog->SetMenuBar(menu->CreateMenuBar(*dialog));
-    return true;
 }
 
 } // namespace WindowTree

@@ -3,18 +3,19 @@
 // Inside the platform: how windows, their client areas and dialog items are found and handled,
 // whatever kind of Qt widget stands for them.
 
-#include "platform/window/Wnd.h"
+#include "platform/Types.h"
 
 #include <QString>
 
 class QComboBox;
-class QWidget;
 
 namespace WindowTree
 {
 
 // Dialog items carry their id as this property.
 inline constexpr const char* kItemIdProperty = "mirsekdofItemId";
+// A dialog window keeps its items in the child of this name, its client area.
+inline constexpr const char* kClientAreaName = "client";
 
 QWidget* FindItem(const QWidget* window, int id);
 int ItemId(const QWidget* widget);
@@ -35,6 +36,5 @@ void Move(QWidget* widget, const CRect& rect);
 int ComboItemHeight(const QComboBox* combo);
 
 void SetIcon(QWidget* window, HICON icon);
-bool SetMenu(QWidget* window, CMenu* menu);
 
 } // namespace WindowTree

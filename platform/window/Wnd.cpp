@@ -1,6 +1,5 @@
 #include "platform/window/Wnd.h"
 
-#include "platform/draw/PainterDC.h"
 #include "platform/draw/QtConversions.h"
 #include "platform/system/ModulePath.h"
 #include "platform/window/MessageBox.h"
@@ -304,11 +303,6 @@ void CWnd::SetIcon(HICON icon, bool)
     WindowTree::SetIcon(m_hWnd, icon);
 }
 
-bool CWnd::SetMenu(CMenu* menu)
-{
-    return WindowTree::SetMenu(m_hWnd, menu);
-}
-
 void CWnd::SetFont(CFont* font, bool redraw)
 {
     m_font = font;
@@ -326,7 +320,7 @@ CFont* CWnd::GetFont() const
 
 int CWnd::MessageBox(std::string_view text, std::string_view caption, unsigned type)
 {
-    return ShowMessageBox(this, text, caption.empty() ? AfxGetAppName() : std::string(caption),
+    return ShowMessageBox(m_hWnd, text, caption.empty() ? AfxGetAppName() : std::string(caption),
                           type);
 }
 

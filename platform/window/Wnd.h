@@ -23,11 +23,7 @@ class WindowHook;
 class CDC;
 class CBrush;
 class CFont;
-class CMenu;
-struct IconResource;
 
-using HWND = QWidget*;
-using HICON = const IconResource*;
 using UINT_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
@@ -142,7 +138,6 @@ public:
     bool KillTimer(UINT_PTR id);
 
     void SetIcon(HICON icon, bool big);
-    bool SetMenu(CMenu* menu);
     void SetFont(CFont* font, bool redraw = true);
     CFont* GetFont() const;
 
@@ -200,6 +195,11 @@ protected:
     void Default();
 
 private:
+    // The handlers above are protected so that the program's windows override them but never
+    // call them as if an event had come. The platform's event side is what makes events come:
+    // the hook (WindowHook) calls the handlers for its widget's events, WindowEvents sets around
+    // each one the event that Default() passes on, and the dialog window reflects an item's
+    // notification to the item's own control (OnChildNotify) first.
     friend class WindowHook;
     friend class WindowEvents;
     friend class DialogWindow;

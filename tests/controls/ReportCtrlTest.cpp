@@ -1,6 +1,7 @@
 #include "controls/ReportCtrl.h"
 
 #include "platform/draw/DC.h"
+#include "platform/draw/SystemColour.h"
 #include "platform/window/Dialog.h"
 
 #include <QApplication>

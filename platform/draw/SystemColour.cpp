@@ -1,0 +1,21 @@
+#include "platform/draw/SystemColour.h"
+
+#include "platform/draw/QtConversions.h"
+
+#include <QApplication>
+#include <QPalette>
+
+COLORREF GetSysColor(int index)
+{
+    const QPalette palette = QApplication::palette();
+    switch (index) {
+    case COLOR_WINDOW:
+        return ColourOf(palette.color(QPalette::Base));
+    case COLOR_WINDOWTEXT:
+        return ColourOf(palette.color(QPalette::Text));
+    case COLOR_BTNFACE:
+        return ColourOf(palette.color(QPalette::Button));
+    default:
+        return 0;
+    }
+}
