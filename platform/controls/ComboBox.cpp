@@ -70,16 +70,6 @@ int CComboBox::GetCurSel() const
     return combo && combo->currentIndex() >= 0 ? combo->currentIndex() : CB_ERR;
 }
 
-int CComboBox::SetCurSel(int index)
-{
-    QComboBox* combo = ComboOf(GetSafeHwnd());
-    if (!combo)
-        return CB_ERR;
-    const bool inList = index >= 0 && index < combo->count();
-    combo->setCurrentIndex(inList ? index : -1);
-    return inList ? index : CB_ERR;
-}
-
 int CComboBox::SelectString(int startAfter, std::string_view prefix)
 {
     QComboBox* combo = ComboOf(GetSafeHwnd());

@@ -17,8 +17,7 @@ public:
     bool SetItemDataText(int index, std::string_view data);
     std::string GetItemDataText(int index) const;
 
-    int GetCurSel() const;    // CB_ERR when nothing is selected
-    int SetCurSel(int index); // CB_ERR for an index outside the list (which clears the selection)
+    int GetCurSel() const; // CB_ERR when nothing is selected
     // Selects the first item after `startAfter` (-1: from the top) whose text begins with
     // `prefix`, letters compared without regard to case; CB_ERR and no change when none does.
     int SelectString(int startAfter, std::string_view prefix);

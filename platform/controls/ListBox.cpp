@@ -53,12 +53,6 @@ bool CListBox::SetItemDataText(int index, std::string_view data)
     return true;
 }
 
-std::string CListBox::GetItemDataText(int index) const
-{
-    const ListBoxModel* model = ModelOf(GetSafeHwnd());
-    return model && model->Contains(index) ? model->Data(index) : std::string();
-}
-
 bool CListBox::SetSel(int index, bool select)
 {
     QListView* view = ViewOf(GetSafeHwnd());
@@ -75,14 +69,6 @@ bool CListBox::SetSel(int index, bool select)
         view->selectionModel()->select(model->index(index), command);
     }
     return true;
-}
-
-bool CListBox::GetSel(int index) const
-{
-    const QListView* view = ViewOf(GetSafeHwnd());
-    const ListBoxModel* model = ModelOf(GetSafeHwnd());
-    return view && model && model->Contains(index) &&
-           view->selectionModel()->isSelected(model->index(index));
 }
 
 int CListBox::GetSelCount() const

@@ -18,11 +18,9 @@ public:
     int GetCount() const;
     std::string GetText(int index) const;
     bool SetItemDataText(int index, std::string_view data);
-    std::string GetItemDataText(int index) const;
 
     // Multiple selection: select or deselect one entry, or all of them with index -1.
     bool SetSel(int index, bool select = true);
-    bool GetSel(int index) const;
     int GetSelCount() const;
     // The selected entries' indexes in list order.
     std::vector<int> GetSelItems() const;

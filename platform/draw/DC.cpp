@@ -1,10 +1,5 @@
 #include "platform/draw/DC.h"
 
-CBrush::CBrush(COLORREF colour)
-{
-    CreateSolidBrush(colour);
-}
-
 bool CBrush::CreateSolidBrush(COLORREF colour)
 {
     m_colour = colour;

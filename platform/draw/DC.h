@@ -32,9 +32,6 @@ inline constexpr UINT CTLCOLOR_STATIC = 6;
 class CBrush
 {
 public:
-    CBrush() = default;
-    explicit CBrush(COLORREF colour);
-
     bool CreateSolidBrush(COLORREF colour);
     void DeleteObject();
     bool IsCreated() const { return m_created; }

@@ -42,11 +42,6 @@ bool CImageList::DeleteImageList()
     return true;
 }
 
-int CImageList::GetImageCount() const
-{
-    return m_images ? static_cast<int>(m_images->images.size()) : 0;
-}
-
 int CImageList::Add(HICON icon)
 {
     if (!m_images || !icon)

@@ -25,7 +25,6 @@ public:
     bool DeleteImageList();
     bool IsCreated() const { return m_images != nullptr; }
 
-    int GetImageCount() const;
     // Appends the icon at the list's image size; returns its index, -1 on failure.
     int Add(HICON icon);
 

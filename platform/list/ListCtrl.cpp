@@ -407,25 +407,6 @@ bool CListCtrl::DeleteColumn(int column)
     return true;
 }
 
-bool CListCtrl::GetColumn(int column, LVCOLUMN* description) const
-{
-    const ListView* list = View();
-    if (!list || !description || column < 0 || column >= list->Model().columnCount())
-        return false;
-    const ListColumn& shown = list->Model().Column(column);
-    if (description->mask & LVCF_TEXT)
-        description->pszText = shown.heading;
-    if (description->mask & LVCF_FMT)
-        description->fmt = shown.format;
-    if (description->mask & LVCF_WIDTH)
-        description->cx = list->horizontalHeader()->sectionSize(column);
-    if (description->mask & LVCF_IMAGE)
-        description->iImage = shown.image;
-    if (description->mask & LVCF_SUBITEM)
-        description->iSubItem = shown.subItem;
-    return true;
-}
-
 bool CListCtrl::SetColumn(int column, const LVCOLUMN* description)
 {
     ListView* list = View();
@@ -452,14 +433,6 @@ int CListCtrl::GetColumnWidth(int column) const
     return list && column >= 0 && column < list->Model().columnCount()
                ? list->horizontalHeader()->sectionSize(column)
                : 0;
-}
-
-bool CListCtrl::SetColumnWidth(int column, int width)
-{
-    LVCOLUMN description;
-    description.mask = LVCF_WIDTH;
-    description.cx = width;
-    return SetColumn(column, &description);
 }
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const

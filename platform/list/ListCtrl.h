@@ -171,10 +171,8 @@ public:
     int InsertColumn(int column, std::string_view heading, int format = LVCFMT_LEFT, int width = -1,
                      int subItem = -1);
     bool DeleteColumn(int column);
-    bool GetColumn(int column, LVCOLUMN* description) const;
     bool SetColumn(int column, const LVCOLUMN* description);
     int GetColumnWidth(int column) const;
-    bool SetColumnWidth(int column, int width);
     // The header (window id 0), whose items are the columns.
     CHeaderCtrl* GetHeaderCtrl() const;
 

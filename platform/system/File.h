@@ -38,8 +38,6 @@ public:
     // file does nothing.
     void Close();
 
-    const std::string& GetFilePath() const { return m_strFileName; }
-
 private:
     std::string m_strFileName;
     int m_hFile = -1;

@@ -24,8 +24,6 @@ public:
     // format unless the time is midnight; empty when invalid.
     std::string Format() const;
 
-    DateTimeStatus GetStatus() const { return m_status; }
-
     // Days since 30 December 1899; the fraction is the time of day. Later is greater.
     double m_dt = 0.0;
     DateTimeStatus m_status = valid;

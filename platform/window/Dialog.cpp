@@ -41,14 +41,6 @@ CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
 {
 }
 
-void CDataExchange::Fail(int id, std::string_view message)
-{
-    m_failed = true;
-    AfxMessageBox(message, MB_ICONEXCLAMATION);
-    if (CWnd* item = m_pDlgWnd->GetDlgItem(id))
-        item->SetFocus();
-}
-
 void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 {
     if (!control.GetSafeHwnd())
@@ -153,7 +145,8 @@ bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange exchange(this, saveAndValidate);
     DoDataExchange(&exchange);
-    return !exchange.Failed();
+    // No exchange of this program validates what it reads, so none fails.
+    return true;
 }
 
 bool CDialog::OnInitDialog()

@@ -23,13 +23,6 @@ public:
 
     CDialog* m_pDlgWnd;
     bool m_bSaveAndValidate;
-
-    // Validation failed: show the message, focus the field and stop the exchange.
-    void Fail(int id, std::string_view message);
-    bool Failed() const { return m_failed; }
-
-private:
-    bool m_failed = false;
 };
 
 // Binds `control` to the dialog item `id`, on the first exchange.

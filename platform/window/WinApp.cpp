@@ -59,17 +59,9 @@ bool CWinApp::InitInstance()
     return true;
 }
 
-void CWinApp::SetRegistryKey(std::string_view company)
-{
-    m_registryKey = company;
-}
+void CWinApp::SetRegistryKey(std::string_view) {}
 
 void CWinApp::LoadStdProfileSettings(unsigned) {}
-
-CWinApp* AfxGetApp()
-{
-    return g_application;
-}
 
 CWnd* AfxGetMainWnd()
 {

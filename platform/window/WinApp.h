@@ -5,7 +5,6 @@
 
 #include "platform/window/MessageBox.h"
 
-#include <string>
 #include <string_view>
 
 class CWnd;
@@ -24,15 +23,10 @@ public:
     // The per-user profile's company key; nothing is written under it.
     void SetRegistryKey(std::string_view company);
     void LoadStdProfileSettings(unsigned recentFileCount);
-    const std::string& RegistryKey() const { return m_registryKey; }
 
     CWnd* m_pMainWnd = nullptr;
-
-private:
-    std::string m_registryKey;
 };
 
-CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 // A message box (MessageBox.h) over the main window, captioned with the application's name.
 int AfxMessageBox(std::string_view text, unsigned type = MB_OK);

@@ -196,14 +196,6 @@ void CWnd::ScreenToClient(CPoint* point) const
     *point = {local.x(), local.y()};
 }
 
-void CWnd::ClientToScreen(CPoint* point) const
-{
-    if (!m_hWnd)
-        return;
-    const QPoint global = WindowTree::ClientArea(m_hWnd)->mapToGlobal(QPoint(point->x, point->y));
-    *point = {global.x(), global.y()};
-}
-
 void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint)
 {
     WindowTree::Move(m_hWnd, {x, y, x + width, y + height});
@@ -232,20 +224,6 @@ void CWnd::RedrawWindow()
 {
     if (m_hWnd)
         m_hWnd->repaint();
-}
-
-bool CWnd::EnableWindow(bool enable)
-{
-    if (!m_hWnd)
-        return false;
-    const bool wasDisabled = !m_hWnd->isEnabled();
-    m_hWnd->setEnabled(enable);
-    return wasDisabled;
-}
-
-bool CWnd::IsWindowEnabled() const
-{
-    return m_hWnd && m_hWnd->isEnabled();
 }
 
 bool CWnd::ShowWindow(int command)

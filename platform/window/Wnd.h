@@ -117,15 +117,12 @@ public:
     void GetClientRect(CRect* rect) const;
     void ScreenToClient(CRect* rect) const;
     void ScreenToClient(CPoint* point) const;
-    void ClientToScreen(CPoint* point) const;
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void MoveWindow(const CRect& rect, bool repaint = true);
 
     void Invalidate(bool erase = true);
     void UpdateWindow();
     void RedrawWindow(); // invalidate, erase and paint at once
-    bool EnableWindow(bool enable = true);
-    bool IsWindowEnabled() const;
     bool ShowWindow(int command);
     bool IsWindowVisible() const;
     bool IsIconic() const;
