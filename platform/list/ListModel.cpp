@@ -1,12 +1,7 @@
 #include "platform/list/ListModel.h"
 
-#include "platform/draw/QtConversions.h"
-#include "platform/draw/SystemColour.h"
 #include "platform/list/ImageSet.h"
 #include "platform/list/ListCtrl.h"
-#include "platform/list/ListView.h"
-
-#include <QBrush>
 
 namespace
 {
@@ -29,11 +24,6 @@ QVariant ImageOf(const std::shared_ptr<const ImageSet>& images, int index)
     return image.isNull() ? QVariant() : QVariant(image);
 }
 
-QVariant BrushUnlessDefault(COLORREF colour, int systemColour)
-{
-    return colour == GetSysColor(systemColour) ? QVariant() : QVariant(QBrush(QColorOf(colour)));
-}
-
 } // namespace
 
 // Marks the model's own announcements, so the view can tell them from the user's actions.
@@ -49,14 +39,14 @@ private:
     ListModel& m_model;
 };
 
-ListModel::ListModel(ListView& view) : QAbstractTableModel(&view), m_view(view) {}
+ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ListModel::InsertRow(int row)
 {
     // Rows past the published ones reach the view at the next publish.
     if (row >= m_publishedRows) {
         m_items.InsertRow(row);
-        m_view.ScheduleSync();
+        emit changesPending();
         return;
     }
     if (!ViewInStep()) {
@@ -98,7 +88,7 @@ void ListModel::RemoveRows(std::span<const int> rows)
     m_items.RemoveRows(rows);
     if (rows.front() < m_publishedRows) {
         m_stale = true;
-        m_view.ScheduleSync();
+        emit changesPending();
     }
 }
 
@@ -258,7 +248,7 @@ void ListModel::CellChanged(int row)
         return;
     m_changedFirst = m_changedFirst < 0 ? row : std::min(m_changedFirst, row);
     m_changedLast = std::max(m_changedLast, row);
-    m_view.ScheduleSync();
+    emit changesPending();
 }
 
 void ListModel::AllCellsChanged()
@@ -312,14 +302,6 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         // The first column's text is always left-aligned, as the list view draws it.
         return AlignmentOf(column == 0 ? LVCFMT_LEFT : Column(column).format);
-    case Qt::ForegroundRole:
-    case Qt::BackgroundRole: {
-        COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-        COLORREF background = GetSysColor(COLOR_WINDOW);
-        m_view.CellColours(row, column, &text, &background);
-        return role == Qt::ForegroundRole ? BrushUnlessDefault(text, COLOR_WINDOWTEXT)
-                                          : BrushUnlessDefault(background, COLOR_WINDOW);
-    }
     default:
         return {};
     }

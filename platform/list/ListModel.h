@@ -3,8 +3,9 @@
 // Inside the platform: a list control's rows and columns as a Qt table model.
 //
 // The view learns of changes in batches. Rows appended at the end are published to it together,
-// when the list next returns to the event loop or something needs the view to agree (a hit test,
-// a click); changed cells are announced as one range at the same time. While drawing is frozen,
+// and changed cells announced as one range, at the next Publish; the model signals that it holds
+// such changes (changesPending), and its view publishes them when the list next returns to the
+// event loop or something needs the view to agree (a hit test, a click). While drawing is frozen,
 // other row changes leave the view's picture stale, and the thaw replaces its rows in one step.
 // So filling a list of a hundred thousand rows costs the view no work per row, and the model
 // never emits a reset, which would forget the column widths.
@@ -17,7 +18,6 @@
 #include <span>
 #include <string>
 
-class ListView;
 struct ImageSet;
 
 struct ListColumn {
@@ -32,7 +32,7 @@ class ListModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    explicit ListModel(ListView& view);
+    explicit ListModel(QObject* parent = nullptr);
 
     const ListItemStore& Items() const { return m_items; }
 
@@ -47,7 +47,7 @@ public:
     void SetImage(int row, int column, int image);
     void SetData(int row, std::intptr_t data) { m_items.SetData(row, data); }
     void SetChecked(int row, bool checked);
-    // Selection and focus live with the rows; the view shows them (ListView::Sync).
+    // Selection and focus live with the rows; the view shows them.
     void SetSelected(int row, bool selected) { m_items.SetSelected(row, selected); }
     void SetFocusedRow(int row) { m_items.SetFocusedRow(row); }
 
@@ -79,6 +79,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+signals:
+    // There are changes the views have not been told (rows to publish or replace, changed
+    // cells); the next Publish tells them.
+    void changesPending();
+
 private:
     class Change;
 
@@ -87,7 +92,6 @@ private:
     void AllCellsChanged();
     void AnnounceChangedCells();
 
-    ListView& m_view;
     ListItemStore m_items;
     std::vector<ListColumn> m_columns;
     std::shared_ptr<const ImageSet> m_smallImages;

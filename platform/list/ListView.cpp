@@ -50,8 +50,9 @@ private:
 };
 
 ListView::ListView(QWidget* parent)
-    : QTableView(parent), m_model(new ListModel(*this)), m_delegate(new ListItemDelegate(this))
+    : QTableView(parent), m_model(new ListModel(this)), m_delegate(new ListItemDelegate(*this))
 {
+    connect(m_model, &ListModel::changesPending, this, &ListView::ScheduleSync);
     setHorizontalHeader(new ListHeaderView(this));
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -213,7 +214,7 @@ QRect ListView::TextRect(int row, int column) const
 
 void ListView::CellColours(int row, int column, COLORREF* text, COLORREF* background) const
 {
-    if (!m_owner)
+    if (!m_owner || !m_model->Items().IsCell(row, column))
         return;
     NMLVCUSTOMDRAW draw{row, column, *text, *background};
     m_owner->OnCustomDraw(&draw);

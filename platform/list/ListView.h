@@ -43,7 +43,6 @@ public:
     void SetRedraw(bool redraw);
     // Brings the view up to date with every change now.
     void Sync();
-    void ScheduleSync();
 
     CImageList* SmallImageList() const { return m_smallImageList; }
     void SetSmallImageList(CImageList* images);
@@ -56,7 +55,8 @@ public:
     QRect ImageRect(int row, int column) const;
     QRect TextRect(int row, int column) const;
 
-    // The colours the owner's custom draw gives a cell; unchanged without an owner.
+    // The colours the owner's custom draw gives a cell; unchanged without an owner or for a cell
+    // the rows no longer hold (while the view's picture is stale).
     void CellColours(int row, int column, COLORREF* text, COLORREF* background) const;
 
 protected:
@@ -73,6 +73,8 @@ protected:
 private:
     class Mirroring;
 
+    // One sync when the program next returns to the event loop, however often asked.
+    void ScheduleSync();
     QRect SubRect(int row, int column, QStyle::SubElement element) const;
     bool ToggleCheckBoxAt(const QMouseEvent& event);
     void MarkStatesChanged();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -193,8 +194,14 @@ TEST_F(ReportCtrlTest, RowRecordsHoldAColourPerColumnThroughColumnChanges)
     EXPECT_EQ(list().GetCellTextColor(0, 3), COLORREF(-1));
 
     // The view draws the cells in the records' colours.
-    const QModelIndex cell = View()->model()->index(0, 2);
-    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+    QApplication::processEvents();
+    const QImage drawn = Viewport()->grab().toImage();
+    const auto colourAt = [&drawn](QPoint point) {
+        return drawn.pixelColor(point).name().toStdString();
+    };
+    EXPECT_EQ(colourAt(CellCentre(0, 2)), "#0000ff");
+    EXPECT_EQ(colourAt(CellCentre(0, 1)),
+              Viewport()->palette().color(QPalette::Base).name().toStdString());
 }
 
 struct SortCase {
