@@ -317,6 +317,8 @@ bool ListModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
 Qt::ItemFlags ListModel::flags(const QModelIndex& index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (index.column() == 0 && m_checkBoxes)
         flags |= Qt::ItemIsUserCheckable;
