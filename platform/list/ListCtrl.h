@@ -8,6 +8,7 @@
 //
 // Operations on rows or columns that do not exist return 0, false or -1 and change nothing.
 
+#include "platform/list/ColumnFormat.h"
 #include "platform/window/WindowStyles.h"
 #include "platform/window/Wnd.h"
 
@@ -57,14 +58,6 @@ inline constexpr UINT LVCF_WIDTH = 0x0002;
 inline constexpr UINT LVCF_TEXT = 0x0004;
 inline constexpr UINT LVCF_SUBITEM = 0x0008;
 inline constexpr UINT LVCF_IMAGE = 0x0010;
-
-// Column formats (the same bits as the header's HDF_*)
-inline constexpr int LVCFMT_LEFT = 0x0000;
-inline constexpr int LVCFMT_RIGHT = 0x0001;
-inline constexpr int LVCFMT_CENTER = 0x0002;
-inline constexpr int LVCFMT_JUSTIFYMASK = 0x0003;
-inline constexpr int LVCFMT_IMAGE = 0x0800;
-inline constexpr int LVCFMT_BITMAP_ON_RIGHT = 0x1000;
 
 // Image lists of a list
 inline constexpr int LVSIL_NORMAL = 0;

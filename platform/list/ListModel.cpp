@@ -1,7 +1,6 @@
 #include "platform/list/ListModel.h"
 
 #include "platform/list/ImageSet.h"
-#include "platform/list/ListCtrl.h"
 
 namespace
 {

@@ -11,6 +11,7 @@
 // never emits a reset, which would forget the column widths.
 
 #include "platform/Types.h"
+#include "platform/list/ColumnFormat.h"
 #include "platform/list/ListItemStore.h"
 
 #include <QAbstractTableModel>

@@ -207,11 +207,6 @@ QRect ListView::ImageRect(int row, int column) const
                : QRect();
 }
 
-QRect ListView::TextRect(int row, int column) const
-{
-    return SubRect(row, column, QStyle::SE_ItemViewItemText);
-}
-
 void ListView::CellColours(int row, int column, COLORREF* text, COLORREF* background) const
 {
     if (!m_owner || !m_model->Items().IsCell(row, column))

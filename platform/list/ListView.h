@@ -49,11 +49,10 @@ public:
     CImageList* HeaderImageList() const { return m_headerImageList; }
     void SetHeaderImageList(CImageList* images);
 
-    // Rectangles of a row's cell in viewport coordinates: the check box and image of the first
-    // column (empty when it shows none) and the text.
+    // Rectangles of a row's cell in viewport coordinates: the check box of the first column and
+    // a cell's image (empty when it shows none).
     QRect CheckBoxRect(int row) const;
     QRect ImageRect(int row, int column) const;
-    QRect TextRect(int row, int column) const;
 
     // The colours the owner's custom draw gives a cell; unchanged without an owner or for a cell
     // the rows no longer hold (while the view's picture is stale).

@@ -1,7 +1,5 @@
 #include "platform/list/ListModel.h"
 
-#include "platform/list/ListCtrl.h"
-
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <functional>
