@@ -152,9 +152,9 @@ void CDUVUzizDlg::FillCoCReferenceList()
     const double step = static_cast<double>(0.0001f);
     double reference = static_cast<double>(0.005f);
     for (std::size_t k = 0; k < kCoCReferenceCount; ++k) {
-        const std::string text = text::FormatFixed(reference, 4);
-        const int item = m_comboCoCReference.AddString(text);
-        m_comboCoCReference.SetItemDataText(item, text);
+        const std::string label = text::FormatFixed(reference, 4);
+        const int item = m_comboCoCReference.AddString(label);
+        m_comboCoCReference.SetItemDataText(item, label);
         reference += step;
     }
     EnlargeDropDown(m_comboCoCReference, 7);

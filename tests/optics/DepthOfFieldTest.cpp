@@ -57,7 +57,7 @@ TEST(DepthOfField, WorkedExampleStepByStep)
     const DofInput input = WorkedExample();
     const double c = CircleOfConfusion(input.referenceCocMm, input.cropFactor);
     EXPECT_EQ(c, 0.020289285948033246);
-    const double s = (input.distance * 1000.0) * UnitFactor(input.unit);
+    const double s = ToMillimetres(input.distance, input.unit);
     EXPECT_EQ(s, 3048.0000376701355);
     const double h = HyperfocalDistance(input.focalLengthMm, c, input.fNumber);
     EXPECT_EQ(h, 15452.217741935485);
@@ -128,7 +128,7 @@ TEST(DepthOfField, UnitFactorsAreSinglePrecisionValues)
     DofInput meters = WorkedExample();
     meters.unit = kMeters;
     meters.distance = 1.0;
-    EXPECT_EQ((centimeters.distance * 1000.0) * UnitFactor(kCentimeters), 999.9999776482582);
+    EXPECT_EQ(ToMillimetres(centimeters.distance, kCentimeters), 999.9999776482582);
     const DofResult inCentimeters = CalculateDepthOfField(centimeters);
     const DofResult inMeters = CalculateDepthOfField(meters);
     EXPECT_NE(inCentimeters.nearLimit / 100.0, inMeters.nearLimit);
