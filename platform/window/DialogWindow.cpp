@@ -68,6 +68,13 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
         CreateDialogItem(m_items, item);
 }
 
+// The items go first, while the host they notify through is still whole: whatever an item does
+// as it goes finds its dialog there.
+DialogWindow::~DialogWindow()
+{
+    delete m_items.client;
+}
+
 void DialogWindow::SetMenuBar(QMenuBar* menuBar)
 {
     m_layout->setMenuBar(menuBar);

@@ -19,6 +19,7 @@ class DialogWindow : public QDialog
 
 public:
     DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
+    ~DialogWindow() override;
 
     CDialog& Owner() const { return m_owner; }
     QWidget* Client() const { return m_items.client; }
