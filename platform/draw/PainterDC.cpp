@@ -5,15 +5,35 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 PainterDC::PainterDC(QPaintDevice& device, const QFont& font)
-    : m_painter(std::make_unique<QPainter>(&device)), m_deviceFont(std::make_unique<QFont>(font))
+    : PainterDC(device, font, PaintLater{})
 {
-    m_painter->setFont(font);
+    Begin();
+}
+
+PainterDC::PainterDC(QPaintDevice& device, const QFont& font, PaintLater)
+    : m_device(device), m_painter(std::make_unique<QPainter>()),
+      m_deviceFont(std::make_unique<QFont>(font)), m_font(std::make_unique<QFont>(font))
+{
 }
 
 PainterDC::~PainterDC() = default;
+
+bool PainterDC::Begin()
+{
+    if (!m_painter->begin(&m_device))
+        return false;
+    m_painter->setFont(*m_font);
+    return true;
+}
+
+bool PainterDC::IsPainting() const
+{
+    return m_painter->isActive();
+}
 
 void PainterDC::End()
 {
@@ -54,7 +74,7 @@ int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
     const QRect box(rect->left, rect->top, rect->Width(), rect->Height());
     const int flags = QtFlagsOf(format);
     if (format & DT_CALCRECT) {
-        const QRect bounds = m_painter->fontMetrics().boundingRect(box, flags, qtext);
+        const QRect bounds = QFontMetrics(*m_font, &m_device).boundingRect(box, flags, qtext);
         rect->right = rect->left + bounds.width();
         rect->bottom = rect->top + bounds.height();
         return bounds.height();
@@ -77,13 +97,46 @@ int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
 CSize PainterDC::GetTextExtent(std::string_view text)
 {
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics metrics = m_painter->fontMetrics();
+    const QFontMetrics metrics(*m_font, &m_device);
     return {metrics.horizontalAdvance(qtext), metrics.height()};
+}
+
+bool PainterDC::Rectangle(const CRect& rect)
+{
+    // The rectangle's right and bottom edges lie outside it, as for every CRect.
+    m_painter->setPen(QPen(Qt::black, 0));
+    m_painter->setBrush(Qt::white);
+    m_painter->drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    return true;
+}
+
+int PainterDC::GetDeviceCaps(int index) const
+{
+    switch (index) {
+    case HORZRES:
+        return m_device.width();
+    case VERTRES:
+        return m_device.height();
+    case LOGPIXELSX:
+        return m_device.logicalDpiX();
+    case LOGPIXELSY:
+        return m_device.logicalDpiY();
+    default:
+        return 0;
+    }
 }
 
 void PainterDC::OnFontSelected()
 {
-    m_painter->setFont(GetCurrentFont() ? QFontOf(*GetCurrentFont()) : *m_deviceFont);
+    *m_font = GetCurrentFont() ? QFontOf(*GetCurrentFont()) : *m_deviceFont;
+    if (IsPainting())
+        m_painter->setFont(*m_font);
+}
+
+void PainterDC::DrawLine(CPoint from, CPoint to)
+{
+    m_painter->setPen(QPen(Qt::black, 0));
+    m_painter->drawLine(from.x, from.y, to.x, to.y);
 }
 
 CPaintDC::CPaintDC(CWnd* window) : PainterDC(*window->GetSafeHwnd(), window->GetSafeHwnd()->font())

@@ -226,6 +226,24 @@ void CWnd::RedrawWindow()
         m_hWnd->repaint();
 }
 
+bool CWnd::EnableWindow(bool enable)
+{
+    if (!m_hWnd)
+        return false;
+    const bool wasDisabled = !m_hWnd->isEnabled();
+    // Qt disables a widget's child windows with it; the windows this one owns (the dialogs over
+    // it) keep taking input.
+    QList<QWidget*> ownedWindows;
+    for (QWidget* child : m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isEnabled())
+            ownedWindows.append(child);
+    }
+    m_hWnd->setEnabled(enable);
+    for (QWidget* window : ownedWindows)
+        window->setEnabled(true);
+    return wasDisabled;
+}
+
 bool CWnd::ShowWindow(int command)
 {
     if (!m_hWnd)

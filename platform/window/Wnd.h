@@ -124,6 +124,9 @@ public:
     void UpdateWindow();
     void RedrawWindow(); // invalidate, erase and paint at once
     bool ShowWindow(int command);
+    // A disabled window takes no input from the keyboard or the mouse; returns whether it was
+    // disabled before.
+    bool EnableWindow(bool enable = true);
     bool IsWindowVisible() const;
     bool IsIconic() const;
     CWnd* SetFocus();
