@@ -70,7 +70,10 @@ int QtFlagsOf(UINT format)
 
 int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
 {
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // A carriage return and line feed start a new line, as a line feed does for Qt.
+    if (text.find('\r') != std::string_view::npos)
+        qtext.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QRect box(rect->left, rect->top, rect->Width(), rect->Height());
     const int flags = QtFlagsOf(format);
     if (format & DT_CALCRECT) {
