@@ -72,6 +72,13 @@ inline constexpr int IDC_DOF_INCREMENT = 1073;
 inline constexpr int IDC_DOF_START = 1074;
 inline constexpr int IDC_DOF_END = 1075;
 
+// Print progress window (147)
+inline constexpr int IDC_PRINT_PERCENT = 1058;
+inline constexpr int IDC_PRINT_JOB_LINE = 1059;
+inline constexpr int IDC_PRINT_PAGE_LINE = 1060;
+inline constexpr int IDC_PRINT_PROGRESS = 1062;
+inline constexpr int IDC_PRINT_ANIMATION = 1063;
+
 // Menu commands (menu 138)
 inline constexpr int ID_FILE_EXIT = 32771;
 inline constexpr int ID_HELP_ABOUT = 32772;

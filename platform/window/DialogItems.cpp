@@ -1,6 +1,8 @@
 #include "platform/window/DialogItems.h"
 
+#include "platform/controls/AnimationView.h"
 #include "platform/controls/ListBoxModel.h"
+#include "platform/controls/ProgressBar.h"
 #include "platform/list/ListCtrl.h"
 #include "platform/list/ListView.h"
 #include "platform/window/WindowTree.h"
@@ -164,6 +166,11 @@ QWidget* CreateListView(const DialogItemHost& host, const DialogItem& item)
     return list;
 }
 
+QWidget* CreateAnimation(const DialogItemHost& host, const DialogItem& item)
+{
+    return new AnimationView((item.style & ItemStyle::AutoPlay) != 0, host.client);
+}
+
 QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item)
 {
     switch (item.kind) {
@@ -180,6 +187,10 @@ QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item)
         return CreateListBox(host, item);
     case ItemKind::ListView:
         return CreateListView(host, item);
+    case ItemKind::ProgressBar:
+        return new ProgressBar(host.client);
+    case ItemKind::Animation:
+        return CreateAnimation(host, item);
     }
     return nullptr; // every kind is handled above
 }

@@ -20,6 +20,8 @@ enum class ItemKind {
     ComboBox,
     ListBox,
     ListView,
+    ProgressBar,
+    Animation, // plays a clip of the program's resources (CAnimateCtrl), on a clear background
 };
 
 // Item styles, combined with |.
@@ -38,6 +40,7 @@ inline constexpr unsigned NoIntegralHeight = 1u << 9;
 inline constexpr unsigned AlignRight = 1u << 10;
 inline constexpr unsigned AlignCenter = 1u << 11;
 inline constexpr unsigned ReportView = 1u << 14;
+inline constexpr unsigned AutoPlay = 1u << 15; // animation: a clip plays for ever once opened
 inline constexpr unsigned CenterImage = 1u << 17;
 } // namespace ItemStyle
 
@@ -56,7 +59,8 @@ namespace DialogStyle
 inline constexpr unsigned Caption = 1u << 0;
 inline constexpr unsigned SysMenu = 1u << 1;
 inline constexpr unsigned ModalFrame = 1u << 2;
-inline constexpr unsigned AppWindow = 1u << 3; // shown in the task bar
+inline constexpr unsigned AppWindow = 1u << 3;  // shown in the task bar
+inline constexpr unsigned ToolWindow = 1u << 4; // small caption, never in the task bar
 } // namespace DialogStyle
 
 struct DialogTemplate {

@@ -35,7 +35,8 @@ DialogUnits UnitsOf(const QFont& font)
 
 Qt::WindowFlags FlagsOf(unsigned style)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint;
+    flags |= (style & DialogStyle::ToolWindow) ? Qt::Tool : Qt::Dialog;
     if (style & DialogStyle::Caption)
         flags |= Qt::WindowTitleHint;
     if (style & DialogStyle::SysMenu)

@@ -3,12 +3,16 @@
 #include "platform/draw/QtConversions.h"
 #include "platform/system/ModulePath.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinApp.h"
 #include "platform/window/WindowHook.h"
 #include "platform/window/WindowTree.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace
 {
@@ -208,6 +212,28 @@ void CWnd::MoveWindow(const CRect& rect, bool repaint)
     MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
 }
 
+void CWnd::CenterWindow()
+{
+    if (!m_hWnd || !m_hWnd->isWindow())
+        return;
+    QWidget* owner = m_hWnd->parentWidget();
+    if (CWnd* main = AfxGetMainWnd(); !owner && main && main != this)
+        owner = main->GetSafeHwnd();
+    const QRect screen = (owner ? owner : m_hWnd)->screen()->availableGeometry();
+    const QRect over =
+        owner && owner->isVisible() && !owner->isMinimized() ? owner->frameGeometry() : screen;
+    // A dialog's layout fixes its size only when it is first shown; centring needs it now.
+    if (QLayout* layout = m_hWnd->layout())
+        layout->activate();
+    QRect frame = m_hWnd->frameGeometry();
+    frame.moveCenter(over.center());
+    const int x = std::clamp(frame.left(), screen.left(),
+                             std::max(screen.left(), screen.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - frame.height()));
+    m_hWnd->move(x, y);
+}
+
 void CWnd::Invalidate(bool)
 {
     if (m_hWnd)
@@ -217,13 +243,13 @@ void CWnd::Invalidate(bool)
 void CWnd::UpdateWindow()
 {
     if (m_hWnd)
-        m_hWnd->repaint();
+        WindowTree::PaintNow(m_hWnd);
 }
 
 void CWnd::RedrawWindow()
 {
     if (m_hWnd)
-        m_hWnd->repaint();
+        WindowTree::PaintNow(m_hWnd);
 }
 
 bool CWnd::EnableWindow(bool enable)

@@ -119,6 +119,9 @@ public:
     void ScreenToClient(CPoint* point) const;
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void MoveWindow(const CRect& rect, bool repaint = true);
+    // Centres a top-level window over its owner, else over the main window, else on the screen,
+    // and keeps it on the screen.
+    void CenterWindow();
 
     void Invalidate(bool erase = true);
     void UpdateWindow();
