@@ -63,6 +63,8 @@ int QtFlagsOf(UINT format)
         flags |= Qt::TextSingleLine;
     if (!(format & DT_NOPREFIX))
         flags |= Qt::TextShowMnemonic;
+    if (format & DT_NOCLIP)
+        flags |= Qt::TextDontClip;
     return flags;
 }
 
@@ -89,11 +91,9 @@ int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
         m_painter->setBackgroundMode(Qt::TransparentMode);
     }
     m_painter->setPen(QColorOf(GetTextColor()));
-    if (!(format & DT_NOCLIP))
-        m_painter->setClipRect(box);
+    // Qt clips to the box only a text that does not fit in it (unless told not to clip).
     QRect drawn;
     m_painter->drawText(box, flags, qtext, &drawn);
-    m_painter->setClipping(false);
     return drawn.height();
 }
 
