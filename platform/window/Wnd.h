@@ -120,6 +120,9 @@ public:
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void MoveWindow(const CRect& rect, bool repaint = true);
 
+    // Puts the window above its sibling windows, in place and size.
+    void BringWindowToTop();
+
     void Invalidate(bool erase = true);
     void UpdateWindow();
     void RedrawWindow(); // invalidate, erase and paint at once
@@ -155,6 +158,9 @@ protected:
     // Message handlers. Each default is the window's own processing of the current event.
     virtual void OnTimer(UINT_PTR id);
     virtual void OnPaint();
+    // Asked before each paint: a handler that fills the window's background on `dc` answers true.
+    // The default leaves the background to the window's own painting and answers false.
+    virtual bool OnEraseBkgnd(CDC* dc);
     virtual void OnMouseMove(UINT flags, CPoint point);
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);
