@@ -25,6 +25,10 @@ inline constexpr UINT DT_NOCLIP = 0x0100;
 inline constexpr UINT DT_CALCRECT = 0x0400;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
 
+// What GetDeviceCaps tells.
+inline constexpr int LOGPIXELSX = 88; // pixels per logical inch, across
+inline constexpr int LOGPIXELSY = 90; // and down
+
 // The reason a control asks its colours (CtlColor).
 inline constexpr UINT CTLCOLOR_EDIT = 1;
 inline constexpr UINT CTLCOLOR_STATIC = 6;
@@ -96,6 +100,8 @@ public:
     // returns the text's height.
     virtual int DrawText(std::string_view text, CRect* rect, UINT format) = 0;
     virtual CSize GetTextExtent(std::string_view text) = 0;
+    // A property of the device (LOGPIXELSX, LOGPIXELSY); 0 for any other index.
+    virtual int GetDeviceCaps(int index) const = 0;
 
 protected:
     virtual void OnFontSelected() {}

@@ -8,16 +8,28 @@
 #include <QWidget>
 
 PainterDC::PainterDC(QPaintDevice& device, const QFont& font)
-    : m_painter(std::make_unique<QPainter>(&device)), m_deviceFont(std::make_unique<QFont>(font))
+    : m_ownPainter(std::make_unique<QPainter>(&device)), m_painter(m_ownPainter.get()),
+      m_deviceFont(std::make_unique<QFont>(font))
 {
     m_painter->setFont(font);
 }
 
-PainterDC::~PainterDC() = default;
+PainterDC::PainterDC(QPainter& painter)
+    : m_painter(&painter), m_deviceFont(std::make_unique<QFont>(painter.font()))
+{
+    m_painter->save();
+}
+
+PainterDC::~PainterDC()
+{
+    if (!m_ownPainter)
+        m_painter->restore();
+}
 
 void PainterDC::End()
 {
-    m_painter->end();
+    if (m_ownPainter)
+        m_ownPainter->end();
 }
 
 void PainterDC::FillSolidRect(const CRect& rect, COLORREF colour)
@@ -79,6 +91,19 @@ CSize PainterDC::GetTextExtent(std::string_view text)
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics = m_painter->fontMetrics();
     return {metrics.horizontalAdvance(qtext), metrics.height()};
+}
+
+int PainterDC::GetDeviceCaps(int index) const
+{
+    const QPaintDevice* device = m_painter->device();
+    switch (index) {
+    case LOGPIXELSX:
+        return device ? device->logicalDpiX() : 0;
+    case LOGPIXELSY:
+        return device ? device->logicalDpiY() : 0;
+    default:
+        return 0;
+    }
 }
 
 void PainterDC::OnFontSelected()
