@@ -2,6 +2,8 @@
 
 #include "charts/ChartBuilders.h"
 #include "charts/ChartLists.h"
+#include "charts/ChartPrintTexts.h"
+#include "cli/ChartPrinting.h"
 #include "cli/Csv.h"
 #include "cli/Options.h"
 #include "optics/CalculatorFStops.h"
@@ -33,9 +35,11 @@ Usage:
                      [--coc-ref MM] --distance TEXT [--diopter TEXT]
   mirsekdof-cli hyperfocal --camera CAMERA --unit UNIT [--coc-ref MM]
                      [--lens TEXT]... [--fstop LABEL]...
+                     [--pdf FILE | --printer NAME]
   mirsekdof-cli dof --camera CAMERA --unit UNIT --focal MM [--coc-ref MM]
                      [--start TEXT] [--end TEXT] [--step TEXT]
                      [--distance TEXT]... [--fstop LABEL]...
+                     [--pdf FILE | --printer NAME]
   mirsekdof-cli cameras
   mirsekdof-cli --help
 
@@ -65,16 +69,21 @@ cameras     lists the camera and film formats: index, name, crop factor.
   --start, --end, --step
              the distance list: from start (default 1.0) up to end (default 100.0)
              in steps of step (0.05 to 10.00, default 1.00)
+  --pdf      prints the chart to the PDF file FILE instead of writing CSV: the pages
+             the chart window prints, with its header, footer and page numbers
+  --printer  prints the chart on the CUPS printer NAME instead of writing CSV
 
 Selected lenses, distances and f-stops appear in list order, whatever the order of the
-arguments. Exit code 0 on success, 2 for bad arguments (the reason on standard error).
+arguments. Exit code 0 on success, 2 for bad arguments, 1 when a chart could not be
+printed (the reason on standard error).
 )";
 
 constexpr std::string_view kDistanceMessage =
     "You must enter a non-zero, positive distance to the subject.";
 constexpr std::string_view kDefaultCocReference = "0.0310";
 constexpr std::string_view kAll = "all";
-// A chart's column widths follow the width of the list showing it; CSV has no widths.
+// A chart's column widths follow the width of the list showing it; CSV has no widths, and pages
+// print only their proportions, which are the same at any width.
 constexpr int kChartWidth = 600;
 
 std::string Lowercase(std::string_view text)
@@ -202,6 +211,34 @@ charts::ChartInputs ChartInputsOf(const Options& options)
     return inputs;
 }
 
+// Where a chart command sends its pages, when it prints rather than writes CSV.
+std::optional<PrintTarget> PrintTargetOf(const Options& options)
+{
+    const std::optional<std::string> pdf = options.Get("pdf");
+    const std::optional<std::string> printer = options.Get("printer");
+    if (pdf && printer)
+        throw UsageError("give --pdf or --printer, not both");
+    if (pdf && pdf->empty())
+        throw UsageError("--pdf needs a file name");
+    if (printer && printer->empty())
+        throw UsageError("--printer needs a printer name");
+    if (!pdf && !printer)
+        return std::nullopt;
+    return PrintTarget{pdf.value_or(""), printer.value_or("")};
+}
+
+// The chart as CSV on `out`, or printed under `header` where the options say.
+int OutputChart(const charts::ChartTable& chart, const std::string& header, const Options& options,
+                std::ostream& out, std::ostream& err)
+{
+    const std::optional<PrintTarget> target = PrintTargetOf(options);
+    if (!target) {
+        WriteCsv(chart, out);
+        return kSuccess;
+    }
+    return PrintChartTable(chart, header, *target, err) ? kSuccess : kPrintFailed;
+}
+
 int Calculate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
     static constexpr std::array<OptionSpec, 7> kOptions = {
@@ -234,30 +271,33 @@ int Calculate(std::span<const std::string_view> args, std::ostream& out, std::os
     return kSuccess;
 }
 
-int HyperfocalChart(std::span<const std::string_view> args, std::ostream& out)
+int HyperfocalChart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 5> kOptions = {
-        {{"camera"}, {"unit"}, {"coc-ref"}, {"lens", true}, {"fstop", true}}};
+    static constexpr std::array<OptionSpec, 7> kOptions = {
+        {{"camera"}, {"unit"}, {"coc-ref"}, {"lens", true}, {"fstop", true}, {"pdf"}, {"printer"}}};
     const Options options(args, kOptions);
     const charts::ChartInputs inputs = ChartInputsOf(options);
     const std::vector<std::string> lenses =
         SelectTexts(charts::MakeLensList(), options.All("lens"), "lens");
-    WriteCsv(charts::BuildHyperfocalTable(lenses, SelectChartFStops(options), inputs, kChartWidth),
-             out);
-    return kSuccess;
+    return OutputChart(
+        charts::BuildHyperfocalTable(lenses, SelectChartFStops(options), inputs, kChartWidth),
+        charts::HyperfocalChartHeader(inputs.unitsText, inputs.circleOfConfusionText), options, out,
+        err);
 }
 
 int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 9> kOptions = {{{"camera"},
-                                                            {"unit"},
-                                                            {"coc-ref"},
-                                                            {"focal"},
-                                                            {"start"},
-                                                            {"end"},
-                                                            {"step"},
-                                                            {"distance", true},
-                                                            {"fstop", true}}};
+    static constexpr std::array<OptionSpec, 11> kOptions = {{{"camera"},
+                                                             {"unit"},
+                                                             {"coc-ref"},
+                                                             {"focal"},
+                                                             {"start"},
+                                                             {"end"},
+                                                             {"step"},
+                                                             {"distance", true},
+                                                             {"fstop", true},
+                                                             {"pdf"},
+                                                             {"printer"}}};
     const Options options(args, kOptions);
     charts::ChartInputs inputs = ChartInputsOf(options);
     inputs.focalLengthText = options.Required("focal");
@@ -278,8 +318,11 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
 
     const std::vector<std::string> selected =
         SelectTexts(distances.entries, options.All("distance"), "distance");
-    WriteCsv(charts::BuildDofTable(selected, SelectChartFStops(options), inputs, kChartWidth), out);
-    return kSuccess;
+    return OutputChart(
+        charts::BuildDofTable(selected, SelectChartFStops(options), inputs, kChartWidth),
+        charts::DofChartHeader(inputs.unitsText, inputs.focalLengthText,
+                               inputs.circleOfConfusionText),
+        options, out, err);
 }
 
 int ListCameras(std::span<const std::string_view> args, std::ostream& out)
@@ -314,7 +357,7 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
         if (command == "calc")
             return Calculate(rest, out, err);
         if (command == "hyperfocal")
-            return HyperfocalChart(rest, out);
+            return HyperfocalChart(rest, out, err);
         if (command == "dof")
             return DofChart(rest, out, err);
         if (command == "cameras")

@@ -9,7 +9,7 @@
 namespace cli
 {
 
-enum ExitCode : int { kSuccess = 0, kBadArguments = 2 };
+enum ExitCode : int { kSuccess = 0, kPrintFailed = 1, kBadArguments = 2 };
 
 // Runs one command, `args` being the arguments after the program name. Results go to `out`,
 // the reason for a refusal to `err` in one line.

@@ -11,5 +11,7 @@ set(MIRSEKDOF_ROOM_USES_res platform)
 set(MIRSEKDOF_ROOM_USES_controls platform res text)
 set(MIRSEKDOF_ROOM_USES_print controls platform res text)
 set(MIRSEKDOF_ROOM_USES_app text optics charts platform res controls print)
-set(MIRSEKDOF_ROOM_USES_cli charts optics text)
+# The command line prints through the print room's page layout and the platform's printer, and
+# footers its pages with the maker's address the resources hold.
+set(MIRSEKDOF_ROOM_USES_cli charts optics text print platform res)
 set(MIRSEKDOF_QT_ROOM platform)

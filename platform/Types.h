@@ -32,6 +32,20 @@ constexpr int GetBValue(COLORREF colour)
     return static_cast<int>((colour >> 16) & 0xFF);
 }
 
+// number × numerator / denominator in 64 bits, rounded to the nearest, halves away from zero;
+// -1 when the denominator is 0.
+constexpr int MulDiv(int number, int numerator, int denominator)
+{
+    if (denominator == 0)
+        return -1;
+    const std::int64_t product = static_cast<std::int64_t>(number) * numerator;
+    const std::int64_t half = (denominator < 0 ? -denominator : denominator) / 2;
+    const std::int64_t rounded = (product < 0) == (denominator < 0)
+                                     ? product + (denominator < 0 ? -half : half)
+                                     : product - (denominator < 0 ? -half : half);
+    return static_cast<int>(rounded / denominator);
+}
+
 // The standard commands of dialogs and answers of message boxes.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

@@ -14,6 +14,7 @@ extern const DialogTemplate kCalculatorDialog;      // 102 "Fotrima - Mirsek.DOF
 extern const MenuTemplate kCalculatorMenu;          // 138
 extern const DialogTemplate kCameraInfoDialog;      // 131 "Film, Camera Information"
 extern const DialogTemplate kHyperfocalChartDialog; // 139 "Hyperfocal Chart"
+extern const DialogTemplate kPrintStatusDialog;     // 147 "Printing"
 extern const DialogTemplate kDofChartDialog;        // 149 "Depth of Field Chart"
 extern const DialogTemplate kListPrintPage1Dialog;  // 142, the page "Headers and Fonts"
 extern const DialogTemplate kListPrintPage2Dialog;  // 143, the page "Margins"

@@ -94,6 +94,13 @@ inline constexpr int IDC_MARGIN_BOTTOM_SPIN = 1057;
 inline constexpr int IDC_PRINT_TAB = 1064;
 inline constexpr int IDC_PRINTER_SETUP = 1065;
 
+// Print progress window (147)
+inline constexpr int IDC_PRINT_PERCENT = 1058;
+inline constexpr int IDC_PRINT_JOB_LINE = 1059;
+inline constexpr int IDC_PRINT_PAGE_LINE = 1060;
+inline constexpr int IDC_PRINT_PROGRESS = 1062;
+inline constexpr int IDC_PRINT_ANIMATION = 1063;
+
 // Menu commands (menu 138)
 inline constexpr int ID_FILE_EXIT = 32771;
 inline constexpr int ID_HELP_ABOUT = 32772;

@@ -1,5 +1,7 @@
 #include "platform/draw/DC.h"
 
+#include <utility>
+
 bool CBrush::CreateSolidBrush(COLORREF colour)
 {
     m_colour = colour;
@@ -44,33 +46,70 @@ void CFont::DeleteObject()
     m_created = false;
 }
 
+bool CFont::CreatePointFont(int pointTenths, std::string_view face, CDC* dc)
+{
+    LOGFONT font;
+    font.lfHeight = -MulDiv(pointTenths, dc->GetDeviceCaps(LOGPIXELSY), 720);
+    font.lfFaceName = face;
+    return CreateFontIndirect(font);
+}
+
 COLORREF CDC::SetTextColor(COLORREF colour)
 {
-    const COLORREF previous = m_textColour;
-    m_textColour = colour;
-    return previous;
+    return std::exchange(m_state.textColour, colour);
 }
 
 COLORREF CDC::SetBkColor(COLORREF colour)
 {
-    const COLORREF previous = m_backgroundColour;
-    m_backgroundColour = colour;
-    return previous;
+    return std::exchange(m_state.backgroundColour, colour);
 }
 
 int CDC::SetBkMode(int mode)
 {
-    const int previous = m_backgroundMode;
-    m_backgroundMode = mode;
-    return previous;
+    return std::exchange(m_state.backgroundMode, mode);
 }
 
 CFont* CDC::SelectObject(CFont* font)
 {
-    CFont* previous = m_font;
-    m_font = font;
+    CFont* previous = std::exchange(m_state.font, font);
     OnFontSelected();
     return previous;
+}
+
+int CDC::SaveDC()
+{
+    m_saved.push_back(m_state);
+    return static_cast<int>(m_saved.size());
+}
+
+bool CDC::RestoreDC(int saved)
+{
+    const int count = static_cast<int>(m_saved.size());
+    const int index = saved < 0 ? count + saved : saved - 1;
+    if (index < 0 || index >= count)
+        return false;
+    m_state = m_saved[static_cast<std::size_t>(index)];
+    m_saved.resize(static_cast<std::size_t>(index));
+    OnFontSelected();
+    return true;
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    return std::exchange(m_state.penPosition, CPoint{x, y});
+}
+
+bool CDC::LineTo(int x, int y)
+{
+    DrawLine(m_state.penPosition, {x, y});
+    m_state.penPosition = {x, y};
+    return true;
+}
+
+void CDC::HIMETRICtoDP(CSize* size) const
+{
+    size->cx = MulDiv(size->cx, GetDeviceCaps(LOGPIXELSX), 2540);
+    size->cy = MulDiv(size->cy, GetDeviceCaps(LOGPIXELSY), 2540);
 }
 
 void CDC::FillRect(const CRect& rect, const CBrush* brush)

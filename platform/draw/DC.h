@@ -8,6 +8,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+// What GetDeviceCaps tells of a device.
+inline constexpr int HORZRES = 8;     // drawable width, device units
+inline constexpr int VERTRES = 10;    // drawable height, device units
+inline constexpr int LOGPIXELSX = 88; // device units per inch, across
+inline constexpr int LOGPIXELSY = 90; // device units per inch, down
 
 // Background modes
 inline constexpr int TRANSPARENT = 1;
@@ -24,10 +31,6 @@ inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_NOCLIP = 0x0100;
 inline constexpr UINT DT_CALCRECT = 0x0400;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
-
-// What GetDeviceCaps tells.
-inline constexpr int LOGPIXELSX = 88; // pixels per logical inch, across
-inline constexpr int LOGPIXELSY = 90; // and down
 
 // The reason a control asks its colours (CtlColor).
 inline constexpr UINT CTLCOLOR_EDIT = 1;
@@ -66,10 +69,15 @@ struct LOGFONT {
     std::string lfFaceName;
 };
 
+class CDC;
+
 class CFont
 {
 public:
     bool CreateFontIndirect(const LOGFONT& font);
+    // A font of `face` whose characters are `pointTenths` tenths of a point high on `dc`
+    // (size × the device's units per inch down / 72), as printing measures fonts.
+    bool CreatePointFont(int pointTenths, std::string_view face, CDC* dc);
     bool GetLogFont(LOGFONT* font) const;
     void DeleteObject();
     bool IsCreated() const { return m_created; }
@@ -85,14 +93,19 @@ public:
     virtual ~CDC() = default;
 
     COLORREF SetTextColor(COLORREF colour);
-    COLORREF GetTextColor() const { return m_textColour; }
+    COLORREF GetTextColor() const { return m_state.textColour; }
     COLORREF SetBkColor(COLORREF colour);
-    COLORREF GetBkColor() const { return m_backgroundColour; }
+    COLORREF GetBkColor() const { return m_state.backgroundColour; }
     int SetBkMode(int mode);
-    int GetBkMode() const { return m_backgroundMode; }
+    int GetBkMode() const { return m_state.backgroundMode; }
     // Returns the font selected before; nullptr stands for the device's own font.
     CFont* SelectObject(CFont* font);
-    CFont* GetCurrentFont() const { return m_font; }
+    CFont* GetCurrentFont() const { return m_state.font; }
+
+    // Saves the colours, background mode, font and pen position; RestoreDC(-1) brings back the
+    // last saved, RestoreDC(n) the state SaveDC returned n for (and drops the later ones).
+    int SaveDC();
+    bool RestoreDC(int saved);
 
     void FillRect(const CRect& rect, const CBrush* brush);
     virtual void FillSolidRect(const CRect& rect, COLORREF colour) = 0;
@@ -100,15 +113,33 @@ public:
     // returns the text's height.
     virtual int DrawText(std::string_view text, CRect* rect, UINT format) = 0;
     virtual CSize GetTextExtent(std::string_view text) = 0;
-    // A property of the device (LOGPIXELSX, LOGPIXELSY); 0 for any other index.
+
+    // Lines in the device's pen (black, one device unit wide): from the pen position to `x`, `y`,
+    // which becomes the pen position.
+    CPoint MoveTo(int x, int y);
+    bool LineTo(int x, int y);
+    // The outline in the pen, the inside filled with the device's brush (white).
+    virtual bool Rectangle(const CRect& rect) = 0;
+
     virtual int GetDeviceCaps(int index) const = 0;
+    // Hundredths of a millimetre to device units, rounded to the nearest.
+    void HIMETRICtoDP(CSize* size) const;
+    // Device to logical units: the same here, as no mapping mode is ever set.
+    void DPtoLP(CRect*) const {}
 
 protected:
     virtual void OnFontSelected() {}
+    virtual void DrawLine(CPoint from, CPoint to) = 0;
 
 private:
-    COLORREF m_textColour = RGB(0, 0, 0);
-    COLORREF m_backgroundColour = RGB(255, 255, 255);
-    int m_backgroundMode = OPAQUE;
-    CFont* m_font = nullptr;
+    struct State {
+        COLORREF textColour = RGB(0, 0, 0);
+        COLORREF backgroundColour = RGB(255, 255, 255);
+        int backgroundMode = OPAQUE;
+        CFont* font = nullptr;
+        CPoint penPosition;
+    };
+
+    State m_state;
+    std::vector<State> m_saved;
 };

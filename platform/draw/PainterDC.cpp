@@ -5,17 +5,25 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 PainterDC::PainterDC(QPaintDevice& device, const QFont& font)
-    : m_ownPainter(std::make_unique<QPainter>(&device)), m_painter(m_ownPainter.get()),
-      m_deviceFont(std::make_unique<QFont>(font))
+    : PainterDC(device, font, PaintLater{})
 {
-    m_painter->setFont(font);
+    Begin();
+}
+
+PainterDC::PainterDC(QPaintDevice& device, const QFont& font, PaintLater)
+    : m_device(device), m_ownPainter(std::make_unique<QPainter>()), m_painter(m_ownPainter.get()),
+      m_deviceFont(std::make_unique<QFont>(font)), m_font(std::make_unique<QFont>(font))
+{
 }
 
 PainterDC::PainterDC(QPainter& painter)
-    : m_painter(&painter), m_deviceFont(std::make_unique<QFont>(painter.font()))
+    : m_device(*painter.device()), m_painter(&painter),
+      m_deviceFont(std::make_unique<QFont>(painter.font())),
+      m_font(std::make_unique<QFont>(painter.font()))
 {
     m_painter->save();
 }
@@ -24,6 +32,19 @@ PainterDC::~PainterDC()
 {
     if (!m_ownPainter)
         m_painter->restore();
+}
+
+bool PainterDC::Begin()
+{
+    if (!m_painter->begin(&m_device))
+        return false;
+    m_painter->setFont(*m_font);
+    return true;
+}
+
+bool PainterDC::IsPainting() const
+{
+    return m_painter->isActive();
 }
 
 void PainterDC::End()
@@ -55,6 +76,8 @@ int QtFlagsOf(UINT format)
         flags |= Qt::TextSingleLine;
     if (!(format & DT_NOPREFIX))
         flags |= Qt::TextShowMnemonic;
+    if (format & DT_NOCLIP)
+        flags |= Qt::TextDontClip;
     return flags;
 }
 
@@ -62,11 +85,14 @@ int QtFlagsOf(UINT format)
 
 int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
 {
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // A carriage return and line feed start a new line, as a line feed does for Qt.
+    if (text.find('\r') != std::string_view::npos)
+        qtext.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QRect box(rect->left, rect->top, rect->Width(), rect->Height());
     const int flags = QtFlagsOf(format);
     if (format & DT_CALCRECT) {
-        const QRect bounds = m_painter->fontMetrics().boundingRect(box, flags, qtext);
+        const QRect bounds = QFontMetrics(*m_font, &m_device).boundingRect(box, flags, qtext);
         rect->right = rect->left + bounds.width();
         rect->bottom = rect->top + bounds.height();
         return bounds.height();
@@ -78,29 +104,39 @@ int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
         m_painter->setBackgroundMode(Qt::TransparentMode);
     }
     m_painter->setPen(QColorOf(GetTextColor()));
-    if (!(format & DT_NOCLIP))
-        m_painter->setClipRect(box);
+    // Qt clips to the box only a text that does not fit in it (unless told not to clip).
     QRect drawn;
     m_painter->drawText(box, flags, qtext, &drawn);
-    m_painter->setClipping(false);
     return drawn.height();
 }
 
 CSize PainterDC::GetTextExtent(std::string_view text)
 {
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics metrics = m_painter->fontMetrics();
+    const QFontMetrics metrics(*m_font, &m_device);
     return {metrics.horizontalAdvance(qtext), metrics.height()};
+}
+
+bool PainterDC::Rectangle(const CRect& rect)
+{
+    // The rectangle's right and bottom edges lie outside it, as for every CRect.
+    m_painter->setPen(QPen(Qt::black, 0));
+    m_painter->setBrush(Qt::white);
+    m_painter->drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    return true;
 }
 
 int PainterDC::GetDeviceCaps(int index) const
 {
-    const QPaintDevice* device = m_painter->device();
     switch (index) {
+    case HORZRES:
+        return m_device.width();
+    case VERTRES:
+        return m_device.height();
     case LOGPIXELSX:
-        return device ? device->logicalDpiX() : 0;
+        return m_device.logicalDpiX();
     case LOGPIXELSY:
-        return device ? device->logicalDpiY() : 0;
+        return m_device.logicalDpiY();
     default:
         return 0;
     }
@@ -108,7 +144,15 @@ int PainterDC::GetDeviceCaps(int index) const
 
 void PainterDC::OnFontSelected()
 {
-    m_painter->setFont(GetCurrentFont() ? QFontOf(*GetCurrentFont()) : *m_deviceFont);
+    *m_font = GetCurrentFont() ? QFontOf(*GetCurrentFont()) : *m_deviceFont;
+    if (IsPainting())
+        m_painter->setFont(*m_font);
+}
+
+void PainterDC::DrawLine(CPoint from, CPoint to)
+{
+    m_painter->setPen(QPen(Qt::black, 0));
+    m_painter->drawLine(from.x, from.y, to.x, to.y);
 }
 
 CPaintDC::CPaintDC(CWnd* window) : PainterDC(*window->GetSafeHwnd(), window->GetSafeHwnd()->font())

@@ -30,15 +30,27 @@ public:
     void FillSolidRect(const CRect& rect, COLORREF colour) override;
     int DrawText(std::string_view text, CRect* rect, UINT format) override;
     CSize GetTextExtent(std::string_view text) override;
+    bool Rectangle(const CRect& rect) override;
     int GetDeviceCaps(int index) const override;
 
 protected:
+    // Measures on `device` at once but paints only after Begin: a printer, before its document
+    // starts.
+    struct PaintLater {
+    };
+    PainterDC(QPaintDevice& device, const QFont& font, PaintLater);
+    bool Begin();
+    bool IsPainting() const;
+
     void OnFontSelected() override;
+    void DrawLine(CPoint from, CPoint to) override;
 
 private:
-    std::unique_ptr<QPainter> m_ownPainter;
+    QPaintDevice& m_device;
+    std::unique_ptr<QPainter> m_ownPainter; // none while drawing with a painter begun elsewhere
     QPainter* m_painter;
     std::unique_ptr<QFont> m_deviceFont;
+    std::unique_ptr<QFont> m_font; // the font selected now
 };
 
 // Paints on a window; only inside its OnPaint.

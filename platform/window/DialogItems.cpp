@@ -1,7 +1,9 @@
 #include "platform/window/DialogItems.h"
 
+#include "platform/controls/AnimationView.h"
 #include "platform/controls/ListBoxModel.h"
 #include "platform/controls/OwnerDrawComboBox.h"
+#include "platform/controls/ProgressBar.h"
 #include "platform/controls/TabControl.h"
 #include "platform/controls/UpDownControl.h"
 #include "platform/draw/PainterDC.h"
@@ -208,6 +210,11 @@ QWidget* CreateListView(const DialogItemHost& host, const DialogItem& item)
     return list;
 }
 
+QWidget* CreateAnimation(const DialogItemHost& host, const DialogItem& item)
+{
+    return new AnimationView((item.style & ItemStyle::AutoPlay) != 0, host.client);
+}
+
 // Only the user's choice of a tab tells the dialog, as TabControl keeps the program's quiet.
 QWidget* CreateTabControl(const DialogItemHost& host, const DialogItem& item)
 {
@@ -244,6 +251,10 @@ QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item, QWidge
         return CreateListBox(host, item);
     case ItemKind::ListView:
         return CreateListView(host, item);
+    case ItemKind::ProgressBar:
+        return new ProgressBar(host.client);
+    case ItemKind::Animation:
+        return CreateAnimation(host, item);
     case ItemKind::TabControl:
         return CreateTabControl(host, item);
     case ItemKind::UpDown:

@@ -28,6 +28,8 @@ enum class ItemKind {
     EtchedHorz, // an engraved line across the item's rectangle
     EtchedVert, // and one down it
     Picture,    // the item's bitmap, drawn into the item's rectangle
+    ProgressBar,
+    Animation, // plays a clip of the program's resources (CAnimateCtrl), on a clear background
 };
 
 // Item styles, combined with |.
@@ -49,6 +51,7 @@ inline constexpr unsigned Multiline = 1u << 12;      // edit: lines of text; Ent
 inline constexpr unsigned OwnerDrawFixed = 1u << 13; // combo box: items of one height, measured
                                                      // and drawn by the bound CComboBox
 inline constexpr unsigned ReportView = 1u << 14;
+inline constexpr unsigned AutoPlay = 1u << 15; // animation: a clip plays for ever once opened
 inline constexpr unsigned CenterImage = 1u << 17;
 } // namespace ItemStyle
 
@@ -75,10 +78,11 @@ namespace DialogStyle
 inline constexpr unsigned Caption = 1u << 0;
 inline constexpr unsigned SysMenu = 1u << 1;
 inline constexpr unsigned ModalFrame = 1u << 2;
-inline constexpr unsigned AppWindow = 1u << 3; // shown in the task bar
+inline constexpr unsigned AppWindow = 1u << 3;  // shown in the task bar
+inline constexpr unsigned ToolWindow = 1u << 4; // small caption, never in the task bar
 // A page inside another window (CDialog::Create's parent), placed and shown by the program; Enter
 // and Escape go on to the dialog around it.
-inline constexpr unsigned Child = 1u << 4;
+inline constexpr unsigned Child = 1u << 5;
 } // namespace DialogStyle
 
 struct DialogTemplate {

@@ -35,7 +35,8 @@ DialogUnits UnitsOf(const QFont& font)
 
 Qt::WindowFlags FlagsOf(unsigned style)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint;
+    flags |= (style & DialogStyle::ToolWindow) ? Qt::Tool : Qt::Dialog;
     if (style & DialogStyle::Caption)
         flags |= Qt::WindowTitleHint;
     if (style & DialogStyle::SysMenu)
@@ -57,6 +58,8 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
                                      static_cast<qsizetype>(dialogTemplate.caption.size())));
     setObjectName(QStringLiteral("dialog%1").arg(dialogTemplate.id));
+    // A dialog takes input even over an owner that is disabled (while a print job runs).
+    setEnabled(true);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->setSizeConstraint(QLayout::SetFixedSize);

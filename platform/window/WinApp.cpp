@@ -1,5 +1,6 @@
 #include "platform/window/WinApp.h"
 
+#include "platform/print/PrintDialog.h"
 #include "platform/system/ModulePath.h"
 #include "platform/window/Wnd.h"
 
@@ -62,6 +63,16 @@ bool CWinApp::InitInstance()
 void CWinApp::SetRegistryKey(std::string_view) {}
 
 void CWinApp::LoadStdProfileSettings(unsigned) {}
+
+int CWinApp::DoPrintDialog(CPrintDialog* dialog)
+{
+    return dialog->DoModal();
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_application;
+}
 
 CWnd* AfxGetMainWnd()
 {

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+class CPrintDialog;
 class CWnd;
 
 class CWinApp
@@ -24,9 +25,15 @@ public:
     void SetRegistryKey(std::string_view company);
     void LoadStdProfileSettings(unsigned recentFileCount);
 
+    // Runs `dialog` on the program's printer selection, which the whole run shares: each dialog
+    // starts from the last choice, and an accepted one keeps its choice for later jobs.
+    int DoPrintDialog(CPrintDialog* dialog);
+
     CWnd* m_pMainWnd = nullptr;
 };
 
+// The application object; nullptr before it is created.
+CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 // A message box (MessageBox.h) over the main window, captioned with the application's name.
 int AfxMessageBox(std::string_view text, unsigned type = MB_OK);

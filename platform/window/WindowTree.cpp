@@ -5,15 +5,37 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace WindowTree
 {
 namespace
 {
+
+// Long enough for any desktop to map a window, short enough not to hang on one that never does.
+constexpr int kMappingWaitMs = 500;
+
+void AwaitMapping(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    const QWindow* handle = window->windowHandle();
+    if (!window->isVisible() || !handle || handle->isExposed())
+        return;
+    const QDeadlineTimer deadline(kMappingWaitMs);
+    QTimer wakeUp; // ends each wait below even when nothing else comes
+    wakeUp.start(10);
+    while (!handle->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
+}
 
 QWidget* DialogClientArea(const QWidget* widget)
 {
@@ -21,6 +43,12 @@ QWidget* DialogClientArea(const QWidget* widget)
 }
 
 } // namespace
+
+void PaintNow(QWidget* widget)
+{
+    AwaitMapping(widget);
+    widget->repaint();
+}
 
 int ComboItemHeight(const QComboBox* combo)
 {

@@ -33,6 +33,10 @@ CRect ClientRect(const QWidget* widget);
 // `rect` in the parent's client coordinates. A combo box's height counts its drop-down list.
 void Move(QWidget* widget, const CRect& rect);
 
+// Paints `widget` now. A window just shown reaches the screen only when the desktop has mapped
+// it, and what is painted before is lost: so first wait for that, briefly, taking no input.
+void PaintNow(QWidget* widget);
+
 // Height of one entry in a combo box's list, and of its selection field.
 int ComboItemHeight(const QComboBox* combo);
 

@@ -3,12 +3,16 @@
 #include "platform/draw/QtConversions.h"
 #include "platform/system/ModulePath.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinApp.h"
 #include "platform/window/WindowHook.h"
 #include "platform/window/WindowTree.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace
 {
@@ -214,6 +218,28 @@ void CWnd::BringWindowToTop()
         m_hWnd->raise();
 }
 
+void CWnd::CenterWindow()
+{
+    if (!m_hWnd || !m_hWnd->isWindow())
+        return;
+    QWidget* owner = m_hWnd->parentWidget();
+    if (CWnd* main = AfxGetMainWnd(); !owner && main && main != this)
+        owner = main->GetSafeHwnd();
+    const QRect screen = (owner ? owner : m_hWnd)->screen()->availableGeometry();
+    const QRect over =
+        owner && owner->isVisible() && !owner->isMinimized() ? owner->frameGeometry() : screen;
+    // A dialog's layout fixes its size only when it is first shown; centring needs it now.
+    if (QLayout* layout = m_hWnd->layout())
+        layout->activate();
+    QRect frame = m_hWnd->frameGeometry();
+    frame.moveCenter(over.center());
+    const int x = std::clamp(frame.left(), screen.left(),
+                             std::max(screen.left(), screen.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - frame.height()));
+    m_hWnd->move(x, y);
+}
+
 void CWnd::Invalidate(bool)
 {
     if (m_hWnd)
@@ -223,13 +249,31 @@ void CWnd::Invalidate(bool)
 void CWnd::UpdateWindow()
 {
     if (m_hWnd)
-        m_hWnd->repaint();
+        WindowTree::PaintNow(m_hWnd);
 }
 
 void CWnd::RedrawWindow()
 {
     if (m_hWnd)
-        m_hWnd->repaint();
+        WindowTree::PaintNow(m_hWnd);
+}
+
+bool CWnd::EnableWindow(bool enable)
+{
+    if (!m_hWnd)
+        return false;
+    const bool wasDisabled = !m_hWnd->isEnabled();
+    // Qt disables a widget's child windows with it; the windows this one owns (the dialogs over
+    // it) keep taking input.
+    QList<QWidget*> ownedWindows;
+    for (QWidget* child : m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isEnabled())
+            ownedWindows.append(child);
+    }
+    m_hWnd->setEnabled(enable);
+    for (QWidget* window : ownedWindows)
+        window->setEnabled(true);
+    return wasDisabled;
 }
 
 bool CWnd::ShowWindow(int command)

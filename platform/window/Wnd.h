@@ -119,6 +119,9 @@ public:
     void ScreenToClient(CPoint* point) const;
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void MoveWindow(const CRect& rect, bool repaint = true);
+    // Centres a top-level window over its owner, else over the main window, else on the screen,
+    // and keeps it on the screen.
+    void CenterWindow();
 
     // Puts the window above its sibling windows, in place and size.
     void BringWindowToTop();
@@ -127,6 +130,9 @@ public:
     void UpdateWindow();
     void RedrawWindow(); // invalidate, erase and paint at once
     bool ShowWindow(int command);
+    // A disabled window takes no input from the keyboard or the mouse; returns whether it was
+    // disabled before.
+    bool EnableWindow(bool enable = true);
     bool IsWindowVisible() const;
     bool IsIconic() const;
     CWnd* SetFocus();

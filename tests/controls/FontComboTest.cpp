@@ -83,7 +83,11 @@ public:
         return 0;
     }
     CSize GetTextExtent(std::string_view) override { return {}; }
+    bool Rectangle(const CRect&) override { return true; }
     int GetDeviceCaps(int index) const override { return index == LOGPIXELSY ? 120 : 0; }
+
+protected:
+    void DrawLine(CPoint, CPoint) override {}
 };
 
 class FontComboTest : public ::testing::Test

@@ -1,0 +1,90 @@
+#pragma once
+
+// The printer dialog: which printer (a CUPS queue, or a PDF file), which pages, how many copies.
+// The program keeps one printer selection for its whole run: every printer dialog starts from
+// it and an accepted dialog stores the choice back (CWinApp::DoPrintDialog).
+
+#include "platform/Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CWnd;
+class PrinterDevice;
+
+using DWORD = std::uint32_t;
+using WORD = std::uint16_t;
+// A printer device context: where a print job's pages go (PrinterDevice.h).
+using HDC = PrinterDevice*;
+
+// Flags of PRINTDLG, combined with |.
+inline constexpr DWORD PD_ALLPAGES = 0x00000000;
+inline constexpr DWORD PD_SELECTION = 0x00000001;
+inline constexpr DWORD PD_PAGENUMS = 0x00000002;
+inline constexpr DWORD PD_NOSELECTION = 0x00000004;
+inline constexpr DWORD PD_NOPAGENUMS = 0x00000008;
+inline constexpr DWORD PD_PRINTTOFILE = 0x00000020;
+inline constexpr DWORD PD_PRINTSETUP = 0x00000040;
+inline constexpr DWORD PD_RETURNDC = 0x00000100;
+inline constexpr DWORD PD_USEDEVMODECOPIES = 0x00040000;
+inline constexpr DWORD PD_HIDEPRINTTOFILE = 0x00100000;
+
+struct PRINTDLG {
+    HDC hDC = nullptr; // with PD_RETURNDC, the chosen printer after OK; the dialog owns it
+    DWORD Flags = 0;
+    WORD nFromPage = 0;
+    WORD nToPage = 0;
+    WORD nMinPage = 0;
+    WORD nMaxPage = 0;
+};
+
+class CPrintDialog
+{
+public:
+    // `printSetupOnly`: choose the printer only (no pages, no device context).
+    explicit CPrintDialog(bool printSetupOnly,
+                          DWORD flags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS |
+                                        PD_HIDEPRINTTOFILE | PD_NOSELECTION,
+                          CWnd* parent = nullptr);
+    ~CPrintDialog();
+    CPrintDialog(const CPrintDialog&) = delete;
+    CPrintDialog& operator=(const CPrintDialog&) = delete;
+
+    // Shows the dialog on the program's printer selection; IDOK stores the choice in the
+    // selection and, with PD_RETURNDC, makes m_pd.hDC. IDCANCEL changes nothing.
+    int DoModal();
+
+    bool IsPrintSetupOnly() const { return m_printSetupOnly; }
+    CWnd* GetParent() const { return m_pParentWnd; }
+
+    // Of the printer selected: its queue name, or "PDF" for a file.
+    std::string GetDeviceName() const;
+    // The port the printer is attached to: nothing here, as CUPS queues name no port.
+    std::string GetPortName() const;
+    // With PD_PRINTTOFILE: the file the pages go to, chosen in the dialog (Qt's printer dialog
+    // asks for it, so no second file dialog is needed).
+    std::string GetFileName() const;
+
+    // Test seam, for a hook (SetPrintDialogHook) standing in for the user: chooses the PDF file
+    // `path` (and PD_PRINTTOFILE) or the CUPS queue `name` as the printer.
+    void ChoosePdfFile(const std::string& path);
+    void ChoosePrinter(const std::string& name);
+
+    PRINTDLG m_pd;
+
+private:
+    // Makes the device context of the current selection, when the dialog returns one.
+    void CreatePrinterDC();
+
+    bool m_printSetupOnly;
+    CWnd* m_pParentWnd;
+    std::unique_ptr<PrinterDevice> m_device;
+};
+
+// Test seam: while a hook is set, a printer dialog is not shown; the hook gets it, may choose a
+// printer and pages as the user would, and returns IDOK or IDCANCEL. An empty hook shows the real
+// dialog again.
+using PrintDialogHook = std::function<int(CPrintDialog&)>;
+void SetPrintDialogHook(PrintDialogHook hook);

@@ -1,0 +1,14 @@
+#pragma once
+
+// The millisecond clock: monotonic, for measuring how long something took.
+
+#include <cstdint>
+#include <functional>
+
+using DWORD = std::uint32_t;
+
+// Milliseconds since an unspecified start; wraps after about 49 days.
+DWORD GetTickCount();
+
+// Test seam: the clock reads `clock` instead; an empty function restores the real clock.
+void SetTickCountForTesting(std::function<DWORD()> clock);

@@ -1,0 +1,123 @@
+#pragma once
+
+// A device context that draws nothing and records what it is asked to draw, with metrics simple
+// enough to work out by hand: 254 units an inch (a millimetre is 10 units), every character as
+// wide as `kCharWidth` and a line as high as the selected font's character height.
+
+#include "platform/draw/DC.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+class RecordingDC : public CDC
+{
+public:
+    static constexpr int kUnitsPerInch = 254;
+    static constexpr int kCharWidth = 10;
+
+    struct Text {
+        std::string text;
+        CRect rect;
+        UINT format;
+        std::string face;
+    };
+    struct Line {
+        CPoint from;
+        CPoint to;
+    };
+
+    RecordingDC(int width, int height) : m_width(width), m_height(height) {}
+
+    void FillSolidRect(const CRect&, COLORREF) override {}
+
+    int DrawText(std::string_view text, CRect* rect, UINT format) override
+    {
+        const std::vector<std::string_view> textLines = Lines(text);
+        std::size_t widest = 0;
+        for (std::string_view line : textLines)
+            widest = std::max(widest, line.size());
+        const int height = static_cast<int>(textLines.size()) * LineHeight();
+        if (format & DT_CALCRECT) {
+            rect->right = rect->left + static_cast<int>(widest) * kCharWidth;
+            rect->bottom = rect->top + height;
+            measured.push_back(std::string(text));
+            return height;
+        }
+        texts.push_back({std::string(text), *rect, format, Face()});
+        return height;
+    }
+
+    CSize GetTextExtent(std::string_view text) override
+    {
+        return {static_cast<int>(text.size()) * kCharWidth, LineHeight()};
+    }
+
+    bool Rectangle(const CRect& rect) override
+    {
+        rectangles.push_back(rect);
+        return true;
+    }
+
+    int GetDeviceCaps(int index) const override
+    {
+        switch (index) {
+        case HORZRES:
+            return m_width;
+        case VERTRES:
+            return m_height;
+        case LOGPIXELSX:
+        case LOGPIXELSY:
+            return kUnitsPerInch;
+        default:
+            return 0;
+        }
+    }
+
+    // What was drawn in `face`, in order.
+    std::vector<Text> TextsIn(const std::string& face) const
+    {
+        std::vector<Text> found;
+        std::copy_if(texts.begin(), texts.end(), std::back_inserter(found),
+                     [&](const Text& t) { return t.face == face; });
+        return found;
+    }
+
+    std::vector<Text> texts;
+    std::vector<std::string> measured;
+    std::vector<Line> lines;
+    std::vector<CRect> rectangles;
+
+protected:
+    void DrawLine(CPoint from, CPoint to) override { lines.push_back({from, to}); }
+
+private:
+    static std::vector<std::string_view> Lines(std::string_view text)
+    {
+        std::vector<std::string_view> found;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = text.find("\r\n", start);
+            found.push_back(text.substr(start, end - start));
+            if (end == std::string_view::npos)
+                return found;
+            start = end + 2;
+        }
+    }
+
+    int LineHeight() const
+    {
+        LOGFONT font;
+        return GetCurrentFont() && GetCurrentFont()->GetLogFont(&font) ? std::abs(font.lfHeight)
+                                                                       : 16;
+    }
+
+    std::string Face() const
+    {
+        LOGFONT font;
+        return GetCurrentFont() && GetCurrentFont()->GetLogFont(&font) ? font.lfFaceName : "";
+    }
+
+    int m_width;
+    int m_height;
+};
