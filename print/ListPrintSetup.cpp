@@ -1,5 +1,7 @@
 #include "print/ListPrintSetup.h"
 
+#include "platform/print/PrintDialog.h"
+#include "platform/window/WinApp.h"
 #include "res/Dialogs.h"
 
 namespace
@@ -58,6 +60,15 @@ void CListPrintSetup::OnSelchangeTab()
         m_pPages[index]->ShowWindow(static_cast<int>(index) == selected ? SW_SHOW : SW_HIDE);
 }
 
+// The printer chosen here is the one the printer dialog after "Print .." starts from; whether
+// the user chose one or cancelled, the setup stays open.
+void CListPrintSetup::OnPrinterSetup()
+{
+    CPrintDialog dialog(true, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS |
+                                  PD_HIDEPRINTTOFILE | PD_NOSELECTION);
+    AfxGetApp()->DoPrintDialog(&dialog);
+}
+
 void CListPrintSetup::OnOK()
 {
     m_page1.ReadControls();
@@ -69,6 +80,7 @@ void CListPrintSetup::OnOK()
 const MessageMap* CListPrintSetup::GetMessageMap() const
 {
     static const MessageMapEntry entries[] = {
+        ON(Notify::Clicked, IDC_PRINTER_SETUP, &CListPrintSetup::OnPrinterSetup),
         ON(Notify::SelChange, IDC_PRINT_TAB, &CListPrintSetup::OnSelchangeTab),
     };
     static const MessageMap map{CDialog::GetMessageMap(), entries};

@@ -29,6 +29,7 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
+    void OnPrinterSetup();
     void OnSelchangeTab();
 
     std::array<CDialog*, 2> m_pPages{}; // in tab order

@@ -2,6 +2,8 @@
 
 #include "UiTestSupport.h"
 #include "platform/draw/FontFaces.h"
+#include "platform/print/PrintDialog.h"
+#include "platform/window/WinApp.h"
 #include "res/Resource.h"
 
 #include <QApplication>
@@ -293,6 +295,42 @@ TEST_F(ListPrintSetupTest, SizeFieldsGiveTheirLeadingNumberOrZero)
     EXPECT_EQ(m_setup.m_page1.m_nHeaderFontSize, 12);
     EXPECT_EQ(m_setup.m_page1.m_nContentFontSize, 0);
     EXPECT_EQ(m_setup.m_page1.m_nFooterFontSize, 9);
+}
+
+// The printer chosen in the setup dialog is kept for the printer dialog that follows "Print ..";
+// cancelled, it leaves the choice as it was. Either way the setup stays open.
+TEST_F(ListPrintSetupTest, PrinterSetupChoosesThePrinterAndStaysOpen)
+{
+    const CWinApp application;
+    QTemporaryDir folder;
+    const std::string chosen = folder.filePath("list.pdf").toStdString();
+    struct Case {
+        const char* name;
+        bool accept;
+        std::string fileAfter;
+    };
+    const std::string before = CPrintDialog(true).GetFileName();
+    const Case cases[] = {{"cancelled", false, before}, {"accepted", true, chosen}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DWORD> asked;
+        SetPrintDialogHook([&](CPrintDialog& dialog) {
+            asked.push_back(dialog.IsPrintSetupOnly() ? dialog.m_pd.Flags : 0);
+            if (!c.accept)
+                return IDCANCEL;
+            dialog.ChoosePdfFile(chosen);
+            return IDOK;
+        });
+        Run([](QWidget& window) {
+            Click(window, IDC_PRINTER_SETUP);
+            EXPECT_TRUE(window.isVisible());
+            Click(window, IDCANCEL);
+        });
+        SetPrintDialogHook({});
+        EXPECT_EQ(asked, std::vector<DWORD>{PD_PRINTSETUP | PD_ALLPAGES | PD_USEDEVMODECOPIES |
+                                            PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION});
+        EXPECT_EQ(CPrintDialog(false).GetFileName(), c.fileAfter);
+    }
 }
 
 // A saved face selects the first listed face that begins with it (letters in either case); one
