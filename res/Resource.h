@@ -13,8 +13,9 @@ inline constexpr int IDD_LIST_PRINT_SETUP = 144;
 inline constexpr int IDD_PRINT_STATUS = 147;
 inline constexpr int IDD_DOF_CHART = 149;
 
-// Icons, menus, cursors, animations
-inline constexpr int IDR_MAINFRAME = 128; // the program icon
+// Icons, bitmaps, menus, cursors, animations
+inline constexpr int IDR_MAINFRAME = 128;    // the program icon
+inline constexpr int IDB_MARGINS_PAGE = 132; // a page between the margin fields
 inline constexpr int IDR_MENU = 138;
 inline constexpr int IDC_HAND_CURSOR = 145;
 inline constexpr int IDR_PRINT_ANIMATION = 148;
@@ -71,6 +72,27 @@ inline constexpr int IDC_DOF_COC = 1072;
 inline constexpr int IDC_DOF_INCREMENT = 1073;
 inline constexpr int IDC_DOF_START = 1074;
 inline constexpr int IDC_DOF_END = 1075;
+
+// List print setup (144) and its pages "Headers and Fonts" (142) and "Margins" (143)
+inline constexpr int IDC_PRINT_HEADER_TEXT = 1041;
+inline constexpr int IDC_PRINT_PAGE_FORMAT = 1042;
+inline constexpr int IDC_PRINT_HEADER_FONT = 1043;
+inline constexpr int IDC_PRINT_HEADER_SIZE = 1044;
+inline constexpr int IDC_PRINT_FOOTER_FONT = 1045;
+inline constexpr int IDC_PRINT_FOOTER_SIZE = 1046;
+inline constexpr int IDC_PRINT_CONTENT_FONT = 1047;
+inline constexpr int IDC_PRINT_CONTENT_SIZE = 1048;
+inline constexpr int IDC_PRINT_FOOTER_TEXT = 1049;
+inline constexpr int IDC_MARGIN_TOP = 1050;
+inline constexpr int IDC_MARGIN_RIGHT = 1051;
+inline constexpr int IDC_MARGIN_TOP_SPIN = 1052;
+inline constexpr int IDC_MARGIN_RIGHT_SPIN = 1053;
+inline constexpr int IDC_MARGIN_LEFT = 1054;
+inline constexpr int IDC_MARGIN_LEFT_SPIN = 1055;
+inline constexpr int IDC_MARGIN_BOTTOM = 1056;
+inline constexpr int IDC_MARGIN_BOTTOM_SPIN = 1057;
+inline constexpr int IDC_PRINT_TAB = 1064;
+inline constexpr int IDC_PRINTER_SETUP = 1065;
 
 // Print progress window (147)
 inline constexpr int IDC_PRINT_PERCENT = 1058;

@@ -162,6 +162,22 @@ int ReadInt(std::string_view text)
     return static_cast<int>(value);
 }
 
+std::optional<int> ReadWholeInt(std::string_view text)
+{
+    text = TrimLeadingBlanks(text);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    // from_chars takes a minus sign but no plus.
+    if (text.size() > 1 && text.front() == '+' && IsDigit(text[1]))
+        text.remove_prefix(1);
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> ReadWholeDouble(std::string_view text)
 {
     if (text.empty() || DecimalNumberLength(text) != text.size())

@@ -35,6 +35,11 @@ double ReadDouble(std::string_view text);
 // the leading decimal digits; 0 when there are none; clamped to the range of int.
 int ReadInt(std::string_view text);
 
+// The integer a dialog field holds: an optional sign and decimal digits, with blanks allowed
+// before and after; nothing when anything else is there or the value lies outside int.
+// ReadWholeInt(" -12 ") == -12; "12mm", "1 2" and "" are no integers here.
+std::optional<int> ReadWholeInt(std::string_view text);
+
 // The number when the whole of `text` is one decimal number as ReadDouble reads it, with nothing
 // before or after it; nothing otherwise. ReadWholeDouble("-0.031") == -0.031, and " 50" and
 // "50mm" are no numbers here.

@@ -70,6 +70,15 @@ int CComboBox::GetCurSel() const
     return combo && combo->currentIndex() >= 0 ? combo->currentIndex() : CB_ERR;
 }
 
+int CComboBox::SetCurSel(int index)
+{
+    QComboBox* combo = ComboOf(GetSafeHwnd());
+    if (!combo || index < -1 || index >= combo->count())
+        return CB_ERR;
+    combo->setCurrentIndex(index);
+    return index;
+}
+
 int CComboBox::SelectString(int startAfter, std::string_view prefix)
 {
     QComboBox* combo = ComboOf(GetSafeHwnd());
@@ -90,6 +99,10 @@ int CComboBox::GetItemHeight(int) const
     const QComboBox* combo = ComboOf(GetSafeHwnd());
     return combo ? WindowTree::ComboItemHeight(combo) : CB_ERR;
 }
+
+void CComboBox::DrawItem(DRAWITEMSTRUCT*) {}
+
+void CComboBox::MeasureItem(MEASUREITEMSTRUCT*) {}
 
 void EnlargeDropDown(CComboBox& list, int items)
 {

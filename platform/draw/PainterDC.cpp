@@ -15,12 +15,24 @@ PainterDC::PainterDC(QPaintDevice& device, const QFont& font)
 }
 
 PainterDC::PainterDC(QPaintDevice& device, const QFont& font, PaintLater)
-    : m_device(device), m_painter(std::make_unique<QPainter>()),
+    : m_device(device), m_ownPainter(std::make_unique<QPainter>()), m_painter(m_ownPainter.get()),
       m_deviceFont(std::make_unique<QFont>(font)), m_font(std::make_unique<QFont>(font))
 {
 }
 
-PainterDC::~PainterDC() = default;
+PainterDC::PainterDC(QPainter& painter)
+    : m_device(*painter.device()), m_painter(&painter),
+      m_deviceFont(std::make_unique<QFont>(painter.font())),
+      m_font(std::make_unique<QFont>(painter.font()))
+{
+    m_painter->save();
+}
+
+PainterDC::~PainterDC()
+{
+    if (!m_ownPainter)
+        m_painter->restore();
+}
 
 bool PainterDC::Begin()
 {
@@ -37,7 +49,8 @@ bool PainterDC::IsPainting() const
 
 void PainterDC::End()
 {
-    m_painter->end();
+    if (m_ownPainter)
+        m_ownPainter->end();
 }
 
 void PainterDC::FillSolidRect(const CRect& rect, COLORREF colour)

@@ -18,10 +18,13 @@ class PainterDC : public CDC
 public:
     // Paints on `device` with `font` as the device's own font.
     PainterDC(QPaintDevice& device, const QFont& font);
+    // Draws with a painter that is painting already (an item view's delegate has one), with the
+    // painter's font as the device's own; the painter is left as it was found.
+    explicit PainterDC(QPainter& painter);
     ~PainterDC() override;
 
     QPainter& Painter() { return *m_painter; }
-    // Ends painting, so the window's own painting can follow.
+    // Ends painting of a DC that began it, so the window's own painting can follow.
     void End();
 
     void FillSolidRect(const CRect& rect, COLORREF colour) override;
@@ -44,7 +47,8 @@ protected:
 
 private:
     QPaintDevice& m_device;
-    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<QPainter> m_ownPainter; // none while drawing with a painter begun elsewhere
+    QPainter* m_painter;
     std::unique_ptr<QFont> m_deviceFont;
     std::unique_ptr<QFont> m_font; // the font selected now
 };

@@ -13,8 +13,14 @@ COLORREF GetSysColor(int index)
         return ColourOf(palette.color(QPalette::Base));
     case COLOR_WINDOWTEXT:
         return ColourOf(palette.color(QPalette::Text));
+    case COLOR_HIGHLIGHT:
+        return ColourOf(palette.color(QPalette::Highlight));
+    case COLOR_HIGHLIGHTTEXT:
+        return ColourOf(palette.color(QPalette::HighlightedText));
     case COLOR_BTNFACE:
         return ColourOf(palette.color(QPalette::Button));
+    case COLOR_BTNSHADOW:
+        return ColourOf(palette.color(QPalette::Dark));
     default:
         return 0;
     }

@@ -4,7 +4,14 @@
 
 #include "platform/Types.h"
 
-enum SystemColour { COLOR_WINDOW = 5, COLOR_WINDOWTEXT = 8, COLOR_BTNFACE = 15 };
+enum SystemColour {
+    COLOR_WINDOW = 5,
+    COLOR_WINDOWTEXT = 8,
+    COLOR_HIGHLIGHT = 13,
+    COLOR_HIGHLIGHTTEXT = 14,
+    COLOR_BTNFACE = 15,
+    COLOR_BTNSHADOW = 16,
+};
 
 // The colour of `index` (a SystemColour); black for any other index.
 COLORREF GetSysColor(int index);

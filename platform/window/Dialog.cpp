@@ -6,11 +6,38 @@
 #include "platform/window/WinApp.h"
 #include "platform/window/WindowHook.h"
 #include "platform/window/WindowTree.h"
+#include "text/ClassicNumberText.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace
 {
+
+// Thrown by CDataExchange::Fail, caught by UpdateData: the rest of the exchange is skipped.
+struct ExchangeFailed {
+};
+
+// `format` with %1 and %2 replaced by `first` and `second`.
+std::string FormatString2(std::string_view format, std::string_view first, std::string_view second)
+{
+    std::string text;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() &&
+            (format[i + 1] == '1' || format[i + 1] == '2')) {
+            text += format[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
+}
+
+void TellInvalid(const CDataExchange& dx, std::string_view message)
+{
+    dx.m_pDlgWnd->MessageBox(message, {}, MB_OK | MB_ICONEXCLAMATION);
+}
 
 ModalRunHook& Hook()
 {
@@ -47,12 +74,47 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
         control.SubclassDlgItem(id, dx->m_pDlgWnd);
 }
 
+void CDataExchange::Fail()
+{
+    if (CWnd* control = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
+        control->SetFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(control->GetSafeHwnd()))
+            edit->selectAll();
+    }
+    throw ExchangeFailed{};
+}
+
 void DDX_Text(CDataExchange* dx, int id, std::string& value)
 {
+    dx->m_idLastControl = id;
     if (dx->m_bSaveAndValidate)
         value = dx->m_pDlgWnd->GetDlgItemText(id);
     else
         dx->m_pDlgWnd->SetDlgItemText(id, value);
+}
+
+void DDX_Text(CDataExchange* dx, int id, int& value)
+{
+    dx->m_idLastControl = id;
+    if (!dx->m_bSaveAndValidate) {
+        dx->m_pDlgWnd->SetDlgItemText(id, std::to_string(value));
+        return;
+    }
+    const std::optional<int> typed = text::ReadWholeInt(dx->m_pDlgWnd->GetDlgItemText(id));
+    if (!typed) {
+        TellInvalid(*dx, "Please enter an integer.");
+        dx->Fail();
+    }
+    value = *typed;
+}
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int min, int max)
+{
+    if (!dx->m_bSaveAndValidate || (value >= min && value <= max))
+        return;
+    TellInvalid(*dx, FormatString2("Please enter an integer between %1 and %2.",
+                                   std::to_string(min), std::to_string(max)));
+    dx->Fail();
 }
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
@@ -70,17 +132,21 @@ void CDialog::BuildWindow(CWnd* parent)
     // A dialog without an owner of its own belongs to the main window, unless it is that window.
     if (!parent && AfxGetMainWnd() != this)
         parent = AfxGetMainWnd();
-    m_window = new DialogWindow(*this, m_template, parent ? parent->GetSafeHwnd() : nullptr);
-    SubclassWindow(m_window);
+    SubclassWindow(new DialogWindow(*this, m_template, parent ? parent->GetSafeHwnd() : nullptr));
     m_ended = false;
     m_nModalResult = -1;
 }
 
+DialogWindow* CDialog::Window() const
+{
+    return static_cast<DialogWindow*>(GetSafeHwnd());
+}
+
 bool CDialog::SetMenu(CMenu* menu)
 {
-    if (!m_window || !menu)
+    if (!Window() || !menu)
         return false;
-    DialogWindow& window = *m_window;
+    DialogWindow& window = *Window();
     window.SetMenuBar(menu->CreateMenuBar(
         window, [&window](int id) { window.Notify(nullptr, id, Notify::Command); }));
     return true;
@@ -92,13 +158,13 @@ int CDialog::DoModal()
     InitializeWindow();
     if (!m_ended) {
         if (Hook()) {
-            m_window->show();
-            m_window->activateWindow();
+            Window()->show();
+            Window()->activateWindow();
             Hook()(*this);
             if (!m_ended)
                 m_nModalResult = IDCANCEL;
         } else {
-            m_window->exec();
+            Window()->exec();
         }
     }
     const int result = m_nModalResult;
@@ -110,8 +176,8 @@ void CDialog::EndDialog(int result)
 {
     m_nModalResult = result;
     m_ended = true;
-    if (m_window)
-        m_window->done(result);
+    if (DialogWindow* window = Window())
+        window->done(result);
 }
 
 bool CDialog::Create(CWnd* parent)
@@ -124,17 +190,16 @@ bool CDialog::Create(CWnd* parent)
 void CDialog::InitializeWindow()
 {
     if (OnInitDialog()) {
-        if (QWidget* first = FirstTabStop(*m_window))
+        if (QWidget* first = FirstTabStop(*Window()))
             first->setFocus(Qt::TabFocusReason);
     }
 }
 
 bool CDialog::DestroyWindow()
 {
-    if (!m_window)
+    DialogWindow* window = Window();
+    if (!window)
         return false;
-    DialogWindow* window = m_window;
-    m_window = nullptr;
     UnsubclassWindow();
     // The bound controls let go of their widgets as these are destroyed.
     delete window;
@@ -144,8 +209,11 @@ bool CDialog::DestroyWindow()
 bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange exchange(this, saveAndValidate);
-    DoDataExchange(&exchange);
-    // No exchange of this program validates what it reads, so none fails.
+    try {
+        DoDataExchange(&exchange);
+    } catch (const ExchangeFailed&) {
+        return false;
+    }
     return true;
 }
 

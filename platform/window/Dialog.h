@@ -1,9 +1,9 @@
 #pragma once
 
 // CDialog: a dialog built from a template (res/), run modally with DoModal. Controls are bound
-// to the object's members in DoDataExchange (DDX_Control), texts exchanged with DDX_Text. Enter
-// presses the focused button, else the default button, else OnOK; Escape and the close box come
-// to OnCancel.
+// to the object's members in DoDataExchange (DDX_Control), texts and integers exchanged with
+// DDX_Text and integers checked with DDV_MinMaxInt. Enter presses the focused button, else the
+// default button, else OnOK; Escape and the close box come to OnCancel.
 
 #include "platform/window/DialogTemplate.h"
 #include "platform/window/Wnd.h"
@@ -21,14 +21,26 @@ class CDataExchange
 public:
     CDataExchange(CDialog* dialog, bool saveAndValidate);
 
+    // What was read from the control exchanged last is not valid, and the user has been told
+    // so: the focus goes back to that control, its text selected, and the exchange stops there
+    // (UpdateData answers false).
+    [[noreturn]] void Fail();
+
     CDialog* m_pDlgWnd;
     bool m_bSaveAndValidate;
+    int m_idLastControl = 0; // the item DDX_Text exchanged with last
 };
 
 // Binds `control` to the dialog item `id`, on the first exchange.
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 // Moves text between the dialog item `id` and `value`.
 void DDX_Text(CDataExchange* dx, int id, std::string& value);
+// Moves an integer between the dialog item `id` and `value`: written as "%d"; read only when the
+// item holds an integer and nothing else but blanks, else "Please enter an integer." and Fail.
+void DDX_Text(CDataExchange* dx, int id, int& value);
+// When reading: a `value` outside min..max is "Please enter an integer between <min> and <max>."
+// and Fail.
+void DDV_MinMaxInt(CDataExchange* dx, int value, int min, int max);
 
 class CDialog : public CWnd
 {
@@ -39,15 +51,15 @@ public:
     // Builds the window, runs it until EndDialog and returns the result given there.
     virtual int DoModal();
     void EndDialog(int result);
-    // Builds and initialises the window without a modal run (a modeless dialog); the caller
-    // shows it.
+    // Builds and initialises the window without a modal run (a modeless dialog, or with the
+    // child style a page inside `parent`); the caller shows it.
     bool Create(CWnd* parent = nullptr);
     bool DestroyWindow() override;
     // Shows `menu` as the dialog's menu bar; its commands come to the message map.
     bool SetMenu(CMenu* menu);
 
-    // DoDataExchange from the controls (true) or into them (false); false when validation
-    // failed.
+    // DoDataExchange from the controls (true) or into them (false); false when the exchange
+    // failed (CDataExchange::Fail).
     bool UpdateData(bool saveAndValidate = true);
 
     const DialogTemplate& Template() const { return m_template; }
@@ -65,10 +77,11 @@ private:
     void BuildWindow(CWnd* parent);
     // OnInitDialog, then the focus on the first tab stop when it asks for that.
     void InitializeWindow();
+    // The window built, while it lives: a page's goes with the window it lies in.
+    DialogWindow* Window() const;
 
     const DialogTemplate& m_template;
     CWnd* m_pParentWnd;
-    DialogWindow* m_window = nullptr;
     int m_nModalResult = -1;
     bool m_ended = false;
 };

@@ -2,7 +2,11 @@
 
 #include "platform/controls/AnimationView.h"
 #include "platform/controls/ListBoxModel.h"
+#include "platform/controls/OwnerDrawComboBox.h"
 #include "platform/controls/ProgressBar.h"
+#include "platform/controls/TabControl.h"
+#include "platform/controls/UpDownControl.h"
+#include "platform/draw/PainterDC.h"
 #include "platform/list/ListCtrl.h"
 #include "platform/list/ListView.h"
 #include "platform/window/WindowTree.h"
@@ -14,7 +18,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace
 {
@@ -79,6 +85,28 @@ private:
     int m_id;
 };
 
+// A picture item: its bitmap, drawn anew at each paint.
+class PictureItem : public QWidget
+{
+public:
+    PictureItem(const DialogItemHost& host, const BitmapResource* bitmap)
+        : QWidget(host.client), m_bitmap(bitmap)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_bitmap)
+            return;
+        PainterDC dc(*this, font());
+        m_bitmap->draw(dc, {0, 0, width(), height()});
+    }
+
+private:
+    const BitmapResource* m_bitmap;
+};
+
 QWidget* CreateButton(const DialogItemHost& host, const DialogItem& item)
 {
     auto* button = new QPushButton(TextOf(item), host.client);
@@ -107,8 +135,23 @@ QWidget* CreateLabel(const DialogItemHost& host, const DialogItem& item)
     return label;
 }
 
+// Lines of text. Tab moves on to the next item, as it does from any other.
+QWidget* CreateMultilineEdit(const DialogItemHost& host, const DialogItem& item)
+{
+    auto* edit = new QPlainTextEdit(host.client);
+    WindowTree::SetText(edit, TextOf(item));
+    edit->setTabChangesFocus(true);
+    edit->setFrameShape((item.style & ItemStyle::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
+    edit->setVerticalScrollBarPolicy((item.style & ItemStyle::VScroll) ? Qt::ScrollBarAsNeeded
+                                                                       : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return edit;
+}
+
 QWidget* CreateEdit(const DialogItemHost& host, const DialogItem& item)
 {
+    if (item.style & ItemStyle::Multiline)
+        return CreateMultilineEdit(host, item);
     auto* edit = new NotifyingLineEdit(TextOf(item), host, item.id);
     edit->setFrame(item.style & ItemStyle::Border);
     if (item.style & ItemStyle::ReadOnly) {
@@ -125,7 +168,8 @@ QWidget* CreateEdit(const DialogItemHost& host, const DialogItem& item)
 
 QWidget* CreateComboBox(const DialogItemHost& host, const DialogItem& item)
 {
-    auto* combo = new QComboBox(host.client);
+    QComboBox* combo = (item.style & ItemStyle::OwnerDrawFixed) ? new OwnerDrawComboBox(host.client)
+                                                                : new QComboBox(host.client);
     combo->setEditable(item.style & ItemStyle::DropDown);
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view text : item.initialItems)
@@ -171,7 +215,27 @@ QWidget* CreateAnimation(const DialogItemHost& host, const DialogItem& item)
     return new AnimationView((item.style & ItemStyle::AutoPlay) != 0, host.client);
 }
 
-QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item)
+// Only the user's choice of a tab tells the dialog, as TabControl keeps the program's quiet.
+QWidget* CreateTabControl(const DialogItemHost& host, const DialogItem& item)
+{
+    auto* tabs = new TabControl(host.client);
+    // A tab control takes the focus when a tab is clicked; from the keyboard with the tab stop.
+    tabs->Bar()->setFocusPolicy((item.style & ItemStyle::TabStop) ? Qt::StrongFocus
+                                                                  : Qt::ClickFocus);
+    QObject::connect(tabs->Bar(), &QTabBar::currentChanged, host.client,
+                     [&host, tabs, id = item.id] { host.notify(tabs, id, Notify::SelChange); });
+    return tabs;
+}
+
+QWidget* CreateEtchedLine(const DialogItemHost& host, QFrame::Shape shape)
+{
+    auto* line = new QFrame(host.client);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item, QWidget* previous)
 {
     switch (item.kind) {
     case ItemKind::PushButton:
@@ -191,15 +255,37 @@ QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item)
         return new ProgressBar(host.client);
     case ItemKind::Animation:
         return CreateAnimation(host, item);
+    case ItemKind::TabControl:
+        return CreateTabControl(host, item);
+    case ItemKind::UpDown:
+        return new UpDownControl(host.client, qobject_cast<QLineEdit*>(previous));
+    case ItemKind::EtchedHorz:
+        return CreateEtchedLine(host, QFrame::HLine);
+    case ItemKind::EtchedVert:
+        return CreateEtchedLine(host, QFrame::VLine);
+    case ItemKind::Picture:
+        return new PictureItem(host, item.bitmap);
     }
     return nullptr; // every kind is handled above
+}
+
+// The item created last, before the one being created.
+QWidget* PreviousItem(const DialogItemHost& host)
+{
+    const QList<QWidget*> items = host.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return items.isEmpty() ? nullptr : items.last();
 }
 
 } // namespace
 
 QWidget* CreateDialogItem(const DialogItemHost& host, const DialogItem& item)
 {
-    QWidget* widget = CreateWidget(host, item);
+    QWidget* previous = PreviousItem(host);
+    QWidget* widget = CreateWidget(host, item, previous);
+    // A label's mnemonic (&Top:) takes the focus to the item that follows it.
+    if (auto* label = qobject_cast<QLabel*>(previous);
+        label && !label->buddy() && label->text().contains(QLatin1Char('&')))
+        label->setBuddy(widget);
     widget->setProperty(WindowTree::kItemIdProperty, item.id);
     if (item.id != IDC_STATIC)
         widget->setObjectName(QStringLiteral("item%1").arg(item.id));

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+class CDC;
+
 // The id of dialog items nobody refers to (labels, lines).
 inline constexpr int IDC_STATIC = -1;
 
@@ -20,6 +22,12 @@ enum class ItemKind {
     ComboBox,
     ListBox,
     ListView,
+    TabControl, // a row of tabs over a pane that holds the program's pages (CTabCtrl)
+    UpDown,     // two arrows that step the integer shown in the item just before it (an edit),
+                // which also steps with the Up and Down keys (CSpinButtonCtrl)
+    EtchedHorz, // an engraved line across the item's rectangle
+    EtchedVert, // and one down it
+    Picture,    // the item's bitmap, drawn into the item's rectangle
     ProgressBar,
     Animation, // plays a clip of the program's resources (CAnimateCtrl), on a clear background
 };
@@ -39,10 +47,20 @@ inline constexpr unsigned MultipleSel = 1u << 8; // list box: a click toggles an
 inline constexpr unsigned NoIntegralHeight = 1u << 9;
 inline constexpr unsigned AlignRight = 1u << 10;
 inline constexpr unsigned AlignCenter = 1u << 11;
+inline constexpr unsigned Multiline = 1u << 12;      // edit: lines of text; Enter starts a new one
+inline constexpr unsigned OwnerDrawFixed = 1u << 13; // combo box: items of one height, measured
+                                                     // and drawn by the bound CComboBox
 inline constexpr unsigned ReportView = 1u << 14;
 inline constexpr unsigned AutoPlay = 1u << 15; // animation: a clip plays for ever once opened
 inline constexpr unsigned CenterImage = 1u << 17;
 } // namespace ItemStyle
+
+// A bitmap of the program's resources, for a picture item. It is drawn into the item's rectangle
+// whenever the item paints, so it stays sharp at any scale and takes the desktop's colours.
+struct BitmapResource {
+    int id;
+    void (*draw)(CDC& dc, const CRect& area);
+};
 
 struct DialogItem {
     int id;
@@ -51,6 +69,7 @@ struct DialogItem {
     int x, y, cx, cy;
     unsigned style;
     std::span<const std::string_view> initialItems = {}; // a combo box's first entries
+    const BitmapResource* bitmap = nullptr;              // a picture's bitmap
 };
 
 // Dialog styles, combined with |.
@@ -61,6 +80,9 @@ inline constexpr unsigned SysMenu = 1u << 1;
 inline constexpr unsigned ModalFrame = 1u << 2;
 inline constexpr unsigned AppWindow = 1u << 3;  // shown in the task bar
 inline constexpr unsigned ToolWindow = 1u << 4; // small caption, never in the task bar
+// A page inside another window (CDialog::Create's parent), placed and shown by the program; Enter
+// and Escape go on to the dialog around it.
+inline constexpr unsigned Child = 1u << 5;
 } // namespace DialogStyle
 
 struct DialogTemplate {

@@ -47,7 +47,7 @@ Qt::WindowFlags FlagsOf(unsigned style)
 } // namespace
 
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent, FlagsOf(dialogTemplate.style)), m_owner(owner),
+    : QDialog(parent, FlagsOf(dialogTemplate.style)), m_owner(owner), m_style(dialogTemplate.style),
       m_layout(new QVBoxLayout(this))
 {
     const QFont font = TemplateFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
@@ -66,7 +66,13 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     m_items.client->setObjectName(WindowTree::kClientAreaName);
     m_items.client->setFixedSize(m_items.units.X(dialogTemplate.cx),
                                  m_items.units.Y(dialogTemplate.cy));
-    m_layout->addWidget(m_items.client);
+    m_layout->addWidget(m_items.client, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (IsChild()) {
+        // The program places the page where it belongs and shows it when its turn comes.
+        setWindowFlags(Qt::Widget);
+        m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+        hide();
+    }
     for (const DialogItem& item : dialogTemplate.items)
         CreateDialogItem(m_items, item);
 }
@@ -102,6 +108,11 @@ QPushButton* DialogWindow::DefaultButton() const
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
+    // A page's keys go on to the dialog it lies in, which answers Enter and Escape.
+    if (IsChild()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {

@@ -36,8 +36,10 @@ protected:
 
 private:
     QPushButton* DefaultButton() const;
+    bool IsChild() const { return m_style & DialogStyle::Child; }
 
     CDialog& m_owner;
+    unsigned m_style;
     QVBoxLayout* m_layout;
     DialogItemHost m_items;
 };

@@ -1,5 +1,7 @@
 #include "platform/window/WindowHook.h"
 
+#include "platform/draw/PainterDC.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
@@ -188,7 +190,14 @@ bool WindowHook::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         return DispatchMouse(static_cast<QMouseEvent&>(*event));
     case QEvent::Paint:
-        WindowEvents::Dispatch(m_window, *event, [this] { m_window.OnPaint(); });
+        WindowEvents::Dispatch(m_window, *event, [this] {
+            {
+                // Done with before the painting starts: a widget takes one painter at a time.
+                PainterDC background(*m_window.m_hWnd, m_window.m_hWnd->font());
+                m_window.OnEraseBkgnd(&background);
+            }
+            m_window.OnPaint();
+        });
         return true;
     case QEvent::FocusOut:
         WindowEvents::Dispatch(m_window, *event, [this] {

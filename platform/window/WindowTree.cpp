@@ -111,7 +111,7 @@ QString Text(const QWidget* widget)
     if (auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
     if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget))
-        return edit->toPlainText();
+        return edit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return widget->windowTitle();
 }
 
@@ -129,7 +129,7 @@ void SetText(QWidget* widget, const QString& text)
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(text);
     else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-        edit->setPlainText(text);
+        edit->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     else
         widget->setWindowTitle(text);
 }

@@ -24,6 +24,7 @@ QWidget* ParentWindow(const QWidget* widget);
 // Where a window's content lives: a dialog's client area, a list's viewport, else the widget.
 QWidget* ClientArea(const QWidget* widget);
 
+// A multi-line edit's lines are separated by CR LF, in and out.
 QString Text(const QWidget* widget);
 void SetText(QWidget* widget, const QString& text);
 

@@ -212,6 +212,12 @@ void CWnd::MoveWindow(const CRect& rect, bool repaint)
     MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
 }
 
+void CWnd::BringWindowToTop()
+{
+    if (m_hWnd)
+        m_hWnd->raise();
+}
+
 void CWnd::CenterWindow()
 {
     if (!m_hWnd || !m_hWnd->isWindow())
@@ -397,6 +403,10 @@ void CWnd::OnTimer(UINT_PTR) {}
 void CWnd::OnPaint()
 {
     Default();
+}
+bool CWnd::OnEraseBkgnd(CDC*)
+{
+    return false;
 }
 void CWnd::OnMouseMove(UINT, CPoint)
 {

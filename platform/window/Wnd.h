@@ -123,6 +123,9 @@ public:
     // and keeps it on the screen.
     void CenterWindow();
 
+    // Puts the window above its sibling windows, in place and size.
+    void BringWindowToTop();
+
     void Invalidate(bool erase = true);
     void UpdateWindow();
     void RedrawWindow(); // invalidate, erase and paint at once
@@ -161,6 +164,9 @@ protected:
     // Message handlers. Each default is the window's own processing of the current event.
     virtual void OnTimer(UINT_PTR id);
     virtual void OnPaint();
+    // Asked before each paint: a handler that fills the window's background on `dc` answers true.
+    // The default leaves the background to the window's own painting and answers false.
+    virtual bool OnEraseBkgnd(CDC* dc);
     virtual void OnMouseMove(UINT flags, CPoint point);
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);

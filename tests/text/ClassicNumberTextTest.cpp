@@ -114,6 +114,33 @@ TEST(ReadWholeDouble, ReadsOnlyANumberAndNothingElse)
     }
 }
 
+TEST(ReadWholeInt, ReadsAnIntegerBetweenBlanksAndNothingElse)
+{
+    struct Case {
+        const char* text;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {" \t-12 \n", -12},
+        {"+7", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"12mm", std::nullopt},
+        {"1 2", std::nullopt},
+        {"+-5", std::nullopt},
+        {"- 5", std::nullopt},
+        {"1.5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(text::ReadWholeInt(c.text), c.expected);
+    }
+}
+
 TEST(ReadWholeHexadecimal, ReadsAsTheCLibraryInto32Bits)
 {
     struct Case {
