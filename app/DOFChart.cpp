@@ -1,7 +1,9 @@
 #include "app/DOFChart.h"
 
 #include "app/ChartDialogLists.h"
+#include "app/ChartPrinting.h"
 #include "charts/ChartLists.h"
+#include "charts/ChartPrintTexts.h"
 #include "platform/window/MessageBox.h"
 #include "res/Dialogs.h"
 #include "text/LocalNumberFormat.h"
@@ -47,6 +49,7 @@ const MessageMap* CDOFChart::GetMessageMap() const
         ON(Notify::KillFocus, IDC_DOF_START, &CDOFChart::RebuildDistanceList),
         ON(Notify::KillFocus, IDC_DOF_END, &CDOFChart::RebuildDistanceList),
         ON(Notify::Clicked, IDC_DOF_GENERATE, &CDOFChart::OnGenerateChart),
+        ON(Notify::Clicked, IDC_DOF_PRINT, &CDOFChart::OnPrintChart),
     };
     static const MessageMap map{CDialog::GetMessageMap(), entries};
     return &map;
@@ -105,4 +108,9 @@ void CDOFChart::OnGenerateChart()
     m_nChartColumns =
         ShowChart(m_listChart, charts::BuildDofTable(SelectedTexts(m_listDistance),
                                                      SelectedFStops(m_listFStop), inputs, width));
+}
+
+void CDOFChart::OnPrintChart()
+{
+    PrintChart(*this, m_listChart, charts::DofChartHeader(m_strUnits, m_strFocalLength, m_strCoC));
 }

@@ -42,6 +42,7 @@ protected:
 
     void RebuildDistanceList();
     void OnGenerateChart();
+    void OnPrintChart();
 
 private:
     // The range whose distance list last stopped at the limit, so the user hears of it once.

@@ -1,7 +1,9 @@
 #include "app/HyperfocusChartDlg.h"
 
 #include "app/ChartDialogLists.h"
+#include "app/ChartPrinting.h"
 #include "charts/ChartLists.h"
+#include "charts/ChartPrintTexts.h"
 #include "res/Dialogs.h"
 
 HyperfocusChartDlg::HyperfocusChartDlg(CWnd* parent) : CDialog(res::kHyperfocalChartDialog, parent)
@@ -30,6 +32,7 @@ const MessageMap* HyperfocusChartDlg::GetMessageMap() const
 {
     static const MessageMapEntry entries[] = {
         ON(Notify::Clicked, IDC_HF_GENERATE, &HyperfocusChartDlg::OnGenerateChart),
+        ON(Notify::Clicked, IDC_HF_PRINT, &HyperfocusChartDlg::OnPrintChart),
     };
     static const MessageMap map{CDialog::GetMessageMap(), entries};
     return &map;
@@ -54,4 +57,9 @@ void HyperfocusChartDlg::OnGenerateChart()
     m_nChartColumns = ShowChart(
         m_listChart, charts::BuildHyperfocalTable(SelectedTexts(m_listLens),
                                                   SelectedFStops(m_listFStop), inputs, width));
+}
+
+void HyperfocusChartDlg::OnPrintChart()
+{
+    PrintChart(*this, m_listChart, charts::HyperfocalChartHeader(m_strUnits, m_strCoC));
 }

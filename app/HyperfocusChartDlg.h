@@ -33,4 +33,5 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
     void OnGenerateChart();
+    void OnPrintChart();
 };

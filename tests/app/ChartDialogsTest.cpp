@@ -2,6 +2,8 @@
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
 #include "app/HyperfocusChartDlg.h"
+#include "platform/print/PrintDialog.h"
+#include "print/ListPrintSetup.h"
 #include "res/Resource.h"
 
 #include <QHeaderView>
@@ -9,7 +11,10 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -86,10 +91,18 @@ Texts Row(CReportCtrl& chart, int row)
     return texts;
 }
 
+// How often "List Print" came up: a chart that prints accepts it as it comes ("Print ..").
+int g_setupDialogRuns = 0;
+
 // Runs a chart dialog of type Chart, handing it to `steps`, then closes it.
 template <class Chart> void RunChart(const std::function<void(Chart&)>& steps)
 {
     ModalRunScope scope([&steps](CDialog& dialog) {
+        if (dynamic_cast<CListPrintSetup*>(&dialog)) {
+            ++g_setupDialogRuns;
+            ClickButton(dialog, IDOK);
+            return;
+        }
         // Focus changes, which the distance list follows, need the window active.
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
         steps(dynamic_cast<Chart&>(dialog));
@@ -245,6 +258,107 @@ TEST(DofChart, TellsOnceWhenTheDistanceListReachesItsLimit)
         QTest::keyClick(end, Qt::Key_Tab); // the same range again: no second message
         EXPECT_EQ(boxes.boxes.size(), 1u);
     });
+}
+
+// While it lives, the printer dialog chooses a PDF file in a folder of its own.
+class PrintingToPdf
+{
+public:
+    PrintingToPdf()
+    {
+        g_setupDialogRuns = 0;
+        SetPrintDialogHook([this](CPrintDialog& dialog) {
+            ++printerDialogRuns;
+            dialog.ChoosePdfFile(file.string());
+            return IDOK;
+        });
+    }
+    ~PrintingToPdf() { SetPrintDialogHook({}); }
+    PrintingToPdf(const PrintingToPdf&) = delete;
+    PrintingToPdf& operator=(const PrintingToPdf&) = delete;
+
+    // The pages' text as poppler lays it out; empty when nothing was printed.
+    std::string Text() const
+    {
+        if (!std::filesystem::exists(file))
+            return {};
+        std::string text;
+        FILE* pipe = popen(("pdftotext -layout '" + file.string() + "' -").c_str(), "r");
+        char buffer[4096];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, read);
+        pclose(pipe);
+        return text;
+    }
+
+    QTemporaryDir folder;
+    std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "chart.pdf";
+    int printerDialogRuns = 0;
+};
+
+TEST(ChartPrinting, ADofChartPrintsAsShownUnderItsHeader)
+{
+    PrintingToPdf printer;
+    RunChart<CDOFChart>([&printer](CDOFChart& chart) {
+        ClickEntry(chart.m_listDistance, "2.00");
+        ClickEntry(chart.m_listDistance, "10.00");
+        ClickEntry(chart.m_listFStop, "f/8");
+        ClickButton(chart, IDC_DOF_GENERATE);
+        // Sorted by the distance, largest first: the rows print in the order shown.
+        ClickHeading(chart.m_listChart, 0);
+        ClickHeading(chart.m_listChart, 0);
+        const Texts shown = Column(chart.m_listChart, 0);
+        ClickButton(chart, IDC_DOF_PRINT);
+        EXPECT_TRUE(chart.GetSafeHwnd()->isEnabled()) << "takes input again after the job";
+
+        const std::string text = printer.Text();
+        EXPECT_THAT(text, testing::ContainsRegex("^Mirsek.DOF +Page 1 of 1\n"
+                                                 "Depth of Field Chart\n\n"
+                                                 "Units = meters\n"
+                                                 "Focal Length = 50.0 mm\n"
+                                                 "Circle of Confusion = 0.0300 mm\n"));
+        EXPECT_THAT(text, testing::HasSubstr("https://www.fotrima.example/mirsekdof"));
+        std::size_t previous = text.find("Distance");
+        for (const std::string& label : shown) {
+            const std::size_t at = text.find("\n" + label + " ");
+            EXPECT_GT(at, previous) << label;
+            previous = at;
+        }
+    });
+    EXPECT_EQ(g_setupDialogRuns, 1);
+    EXPECT_EQ(printer.printerDialogRuns, 1);
+}
+
+TEST(ChartPrinting, AHyperfocalChartPrintsWithItsLegendAndNoFocalLength)
+{
+    PrintingToPdf printer;
+    RunChart<HyperfocusChartDlg>([](HyperfocusChartDlg& chart) {
+        ClickEntry(chart.m_listLens, "50.0");
+        ClickEntry(chart.m_listFStop, "f/8");
+        ClickButton(chart, IDC_HF_GENERATE);
+        ClickButton(chart, IDC_HF_PRINT);
+    });
+    const std::string text = printer.Text();
+    EXPECT_THAT(text, testing::ContainsRegex("^Mirsek.DOF +Page 1 of 1\n"
+                                             "Hyperfocal Chart\n\n"
+                                             "Units = meters\n"
+                                             "Circle of Confusion = 0.0300 mm\n"
+                                             "HF = Hyperfocal Distance\n"
+                                             "NF = Near Focus Distance\n"));
+    EXPECT_THAT(text, testing::ContainsRegex("50.0 mm +10.47 +5.23"));
+}
+
+TEST(ChartPrinting, AChartWithoutRowsPrintsNothingAndAsksNothing)
+{
+    PrintingToPdf printer;
+    RunChart<CDOFChart>([](CDOFChart& chart) { ClickButton(chart, IDC_DOF_PRINT); });
+    RunChart<HyperfocusChartDlg>([](HyperfocusChartDlg& chart) {
+        ClickButton(chart, IDC_HF_GENERATE); // no lens selected: no rows
+        ClickButton(chart, IDC_HF_PRINT);
+    });
+    EXPECT_EQ(g_setupDialogRuns, 0);
+    EXPECT_EQ(printer.printerDialogRuns, 0);
+    EXPECT_FALSE(std::filesystem::exists(printer.file));
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#include "app/ChartPrinting.h"
+
+#include "charts/ChartPrintTexts.h"
+#include "platform/window/Wnd.h"
+#include "print/ListCtrlPrint.h"
+#include "res/Strings.h"
+
+void PrintChart(CWnd& dialog, CListCtrl& list, const std::string& header)
+{
+    CListCtrlPrint print;
+    print.m_strHeader = header;
+    print.m_strFooter = res::kMakerWebAddress;
+    print.m_strPageFormat = charts::kChartPageFormat;
+    print.m_pListCtrl = &list;
+    const bool wasDisabled = dialog.EnableWindow(false);
+    print.DoPrint();
+    dialog.EnableWindow(!wasDisabled);
+}
