@@ -72,8 +72,12 @@ void CListPrintSetup::OnPrinterSetup()
 void CListPrintSetup::OnOK()
 {
     m_page1.ReadControls();
-    if (!m_page2.UpdateData(true))
+    if (!m_page2.UpdateData(true)) {
+        // The field that failed has the focus: bring its page forward so the user sees it.
+        m_tab.SetCurSel(1);
+        OnSelchangeTab();
         return;
+    }
     CDialog::OnOK();
 }
 

@@ -282,6 +282,20 @@ TEST_F(ListPrintSetupTest, MarginsMustBeIntegersAndAllButTheTopWithin0To300)
     }
 }
 
+TEST_F(ListPrintSetupTest, AMarginThatFailsBringsItsPageForward)
+{
+    Load(m_setup);
+    Run([](QWidget& window) {
+        ShowTab(window, 1);
+        Type(window, IDC_MARGIN_LEFT, "500");
+        ShowTab(window, 0);
+        Click(window, IDOK);
+        EXPECT_TRUE(Item(window, IDC_MARGIN_LEFT)->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Item(window, IDC_MARGIN_LEFT));
+        Click(window, IDCANCEL);
+    });
+}
+
 TEST_F(ListPrintSetupTest, SizeFieldsGiveTheirLeadingNumberOrZero)
 {
     const int result = Run([](QWidget& window) {
