@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "UiTestSupport.h"
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
@@ -13,7 +14,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdio>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -277,19 +277,8 @@ public:
     PrintingToPdf(const PrintingToPdf&) = delete;
     PrintingToPdf& operator=(const PrintingToPdf&) = delete;
 
-    // The pages' text as poppler lays it out; empty when nothing was printed.
-    std::string Text() const
-    {
-        if (!std::filesystem::exists(file))
-            return {};
-        std::string text;
-        FILE* pipe = popen(("pdftotext -layout '" + file.string() + "' -").c_str(), "r");
-        char buffer[4096];
-        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-            text.append(buffer, read);
-        pclose(pipe);
-        return text;
-    }
+    // The pages' text; empty when nothing was printed.
+    std::string Text() const { return PdfText(file); }
 
     QTemporaryDir folder;
     std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "chart.pdf";

@@ -1,5 +1,4 @@
-#include "cli/CommandLine.h"
-
+#include "CliRun.h"
 #include "ScopedLocale.h"
 
 #include <gmock/gmock.h>
@@ -13,20 +12,6 @@ namespace
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(std::vector<std::string_view> args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = cli::RunCommandLine(args, out, err);
-    return {exitCode, out.str(), err.str()};
-}
 
 constexpr std::string_view kWorkedExample = "effective_focal\t50.00 mm\n"
                                             "near\t8.370671\n"

@@ -1,45 +1,16 @@
-#include "cli/CommandLine.h"
+#include "CliRun.h"
+#include "PdfText.h"
 
 #include <QTemporaryDir>
-#include <cstdio>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 namespace
 {
 
 using testing::HasSubstr;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(std::vector<std::string_view> args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = cli::RunCommandLine(args, out, err);
-    return {exitCode, out.str(), err.str()};
-}
-
-// The text of a PDF's pages as poppler lays it out.
-std::string PdfText(const std::filesystem::path& pdf)
-{
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-            text.append(buffer, read);
-        pclose(pipe);
-    }
-    return text;
-}
 
 TEST(CommandLinePrinting, ADofChartPrintsToAPdfFileAsTheChartWindowPrintsIt)
 {
