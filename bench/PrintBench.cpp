@@ -50,6 +50,24 @@ charts::ChartTable LargestChart()
     return charts::BuildDofTable(distances, charts::FStopTable, Inputs(), kChartWidth);
 }
 
+// A figure of the process's memory from /proc/self/status, in megabytes: "VmRSS:" now,
+// "VmHWM:" its peak so far.
+double MemoryMB(const std::string& field)
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field.c_str()))
+            return line.mid(static_cast<qsizetype>(field.size()))
+                       .trimmed()
+                       .split(' ')
+                       .front()
+                       .toDouble() /
+                   1024;
+    }
+    return 0;
+}
+
 int PageCount(const std::string& pdf)
 {
     // Every page object of the file names its type once.
@@ -130,11 +148,20 @@ void BM_PdfPagesFloor(benchmark::State& state)
 }
 BENCHMARK(BM_PdfPagesFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Minutes of work: run it alone (--benchmark_filter=Largest) under /usr/bin/time -v to see the
-// peak memory.
+// Minutes of work. Run it alone (--benchmark_filter=PrintLargest): "chartMB" is the process with
+// the chart built, "peakMB" the most it held while printing; pages are streamed, so the two stay
+// close.
 void BM_PrintLargestDofChartToPdf(benchmark::State& state)
 {
-    PrintToPdf(state, LargestChart());
+    const charts::ChartTable chart = LargestChart();
+    // The peak so far was building the chart; from here on it is printing's.
+    QFile clearRefs("/proc/self/clear_refs");
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+    clearRefs.close();
+    state.counters["chartMB"] = MemoryMB("VmRSS:");
+    PrintToPdf(state, chart);
+    state.counters["peakMB"] = MemoryMB("VmHWM:");
 }
 BENCHMARK(BM_PrintLargestDofChartToPdf)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 

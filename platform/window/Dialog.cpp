@@ -8,6 +8,7 @@
 #include "platform/window/WindowTree.h"
 #include "text/ClassicNumberText.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -129,10 +130,16 @@ CDialog::~CDialog()
 
 void CDialog::BuildWindow(CWnd* parent)
 {
-    // A dialog without an owner of its own belongs to the main window, unless it is that window.
-    if (!parent && AfxGetMainWnd() != this)
-        parent = AfxGetMainWnd();
-    SubclassWindow(new DialogWindow(*this, m_template, parent ? parent->GetSafeHwnd() : nullptr));
+    // A dialog without an owner of its own belongs to the window the user works in: the modal
+    // dialog on top (a window it does not own would stay below it and take no input), else the
+    // main window, unless it is that window.
+    QWidget* owner = parent ? parent->GetSafeHwnd() : nullptr;
+    if (!owner && AfxGetMainWnd() != this) {
+        owner = QApplication::activeModalWidget();
+        if (!owner && AfxGetMainWnd())
+            owner = AfxGetMainWnd()->GetSafeHwnd();
+    }
+    SubclassWindow(new DialogWindow(*this, m_template, owner));
     m_ended = false;
     m_nModalResult = -1;
 }

@@ -282,6 +282,11 @@ bool CWnd::ShowWindow(int command)
         return false;
     const bool wasVisible = m_hWnd->isVisible();
     m_hWnd->setVisible(command != SW_HIDE);
+    // A window shown comes to the top and takes the input, above the program's other windows.
+    if (command == SW_SHOW && m_hWnd->isWindow()) {
+        m_hWnd->raise();
+        m_hWnd->activateWindow();
+    }
     return wasVisible;
 }
 
