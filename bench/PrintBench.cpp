@@ -70,10 +70,14 @@ double MemoryMB(const std::string& field)
 
 int PageCount(const std::string& pdf)
 {
-    // Every page object of the file names its type once.
+    // Every page object of the file names its type on a line of its own; read line by line, so
+    // that counting holds no more of a large file than a line.
     QFile file(QString::fromStdString(pdf));
     file.open(QIODevice::ReadOnly);
-    return static_cast<int>(file.readAll().count("/Type /Page\n"));
+    int pages = 0;
+    while (!file.atEnd())
+        pages += file.readLine() == "/Type /Page\n" ? 1 : 0;
+    return pages;
 }
 
 void PrintToPdf(benchmark::State& state, const charts::ChartTable& chart)
