@@ -55,7 +55,9 @@ void UpDownControl::Step(int delta)
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_buddy || event->type() != QEvent::KeyPress)
+    // The type first: a buddy being destroyed still sends events (losing the focus), and is no
+    // longer a line edit to compare with.
+    if (event->type() != QEvent::KeyPress || watched != m_buddy)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.modifiers() & ~Qt::KeypadModifier)
