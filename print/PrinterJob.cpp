@@ -122,7 +122,6 @@ void CPrinterJob::DoPrint()
     const std::string portPhrase;
 
     CPrinterDC dc(block.hDC);
-    dc.m_bPrinting = true;
     info.m_rectDraw = {0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
     dc.DPtoLP(&info.m_rectDraw);
     BeginPrinting(&dc, &info);

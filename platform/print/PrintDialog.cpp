@@ -91,11 +91,6 @@ std::string CPrintDialog::GetDeviceName() const
                                                          : printer.printerName().toStdString();
 }
 
-std::string CPrintDialog::GetPortName() const
-{
-    return {};
-}
-
 std::string CPrintDialog::GetFileName() const
 {
     const QPrinter& printer = CurrentPrinterSelection();
@@ -108,13 +103,6 @@ void CPrintDialog::ChoosePdfFile(const std::string& path)
     QPrinter& printer = CurrentPrinterSelection();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
-}
-
-void CPrintDialog::ChoosePrinter(const std::string& name)
-{
-    QPrinter& printer = CurrentPrinterSelection();
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName(QString::fromStdString(name));
 }
 
 void CPrintDialog::CreatePrinterDC()

@@ -61,16 +61,13 @@ public:
 
     // Of the printer selected: its queue name, or "PDF" for a file.
     std::string GetDeviceName() const;
-    // The port the printer is attached to: nothing here, as CUPS queues name no port.
-    std::string GetPortName() const;
     // With PD_PRINTTOFILE: the file the pages go to, chosen in the dialog (Qt's printer dialog
     // asks for it, so no second file dialog is needed).
     std::string GetFileName() const;
 
     // Test seam, for a hook (SetPrintDialogHook) standing in for the user: chooses the PDF file
-    // `path` (and PD_PRINTTOFILE) or the CUPS queue `name` as the printer.
+    // `path` as the printer (and so PD_PRINTTOFILE).
     void ChoosePdfFile(const std::string& path);
-    void ChoosePrinter(const std::string& name);
 
     PRINTDLG m_pd;
 

@@ -41,8 +41,6 @@ public:
     // Why the last EndDoc could not hand the pages over.
     const std::string& LastError() const { return m_lastError; }
 
-    bool m_bPrinting = false;
-
 private:
     HDC m_printer;
     ABORTPROC m_abortProc = nullptr;

@@ -101,19 +101,9 @@ std::unique_ptr<PrinterDevice> PrinterDevice::ForPrinter(const std::string& name
     return std::make_unique<PrinterDevice>(printer);
 }
 
-std::string PrinterDevice::DeviceName() const
-{
-    return PrintsToFile() ? "PDF" : m_destination->queue;
-}
-
 bool PrinterDevice::PrintsToFile() const
 {
     return m_destination->queue.empty();
-}
-
-std::string PrinterDevice::FileName() const
-{
-    return m_destination->file;
 }
 
 QPrinter& PrinterDevice::Pages() const

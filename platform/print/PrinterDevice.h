@@ -24,11 +24,6 @@ public:
     // The pages go to the CUPS queue `name`; none when the system has no such queue.
     static std::unique_ptr<PrinterDevice> ForPrinter(const std::string& name);
 
-    // The queue's name, or "PDF" for a file.
-    std::string DeviceName() const;
-    bool PrintsToFile() const;
-    std::string FileName() const; // the file, when printing to one
-
     // The paint device the pages are drawn on (inside the platform).
     QPrinter& Pages() const;
 
@@ -42,6 +37,8 @@ public:
 
 private:
     struct Destination;
+    bool PrintsToFile() const;
+
     std::unique_ptr<QPrinter> m_pages;
     std::unique_ptr<Destination> m_destination;
     std::string m_temporaryFile;
