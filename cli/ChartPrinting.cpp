@@ -2,6 +2,7 @@
 
 #include "charts/ChartPrintTexts.h"
 #include "charts/ChartTable.h"
+#include "cli/Quoted.h"
 #include "platform/list/HeaderCtrl.h"
 #include "platform/print/PrinterDC.h"
 #include "platform/print/PrinterDevice.h"
@@ -41,11 +42,6 @@ protected:
 private:
     const charts::ChartTable& m_table;
 };
-
-std::string Quoted(const std::string& text)
-{
-    return "'" + text + "'";
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "cli/ChartPrinting.h"
 #include "cli/Csv.h"
 #include "cli/Options.h"
+#include "cli/Quoted.h"
 #include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
@@ -92,11 +93,6 @@ std::string Lowercase(std::string_view text)
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
-}
-
-std::string Quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
 }
 
 const CameraInfo& ParseCamera(std::string_view text)

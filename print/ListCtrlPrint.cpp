@@ -54,36 +54,27 @@ bool CListCtrlPrint::PreparePrinting(CPrintInfo* pInfo)
 bool CListCtrlPrint::RunSetupDialog()
 {
     CListPrintSetup setup;
-    CListPrintPage1& fonts = setup.m_page1;
-    CListPrintPage2& margins = setup.m_page2;
-    margins.m_nLeft = m_nMarginLeft;
-    margins.m_nTop = m_nMarginTop;
-    margins.m_nRight = m_nMarginRight;
-    margins.m_nBottom = m_nMarginBottom;
-    fonts.m_strHeaderFont = m_strHeaderFont;
-    fonts.m_strFooterFont = m_strFooterFont;
-    fonts.m_strContentFont = m_strContentFont;
-    fonts.m_nHeaderFontSize = m_nHeaderFontSize;
-    fonts.m_nFooterFontSize = m_nFooterFontSize;
-    fonts.m_nContentFontSize = m_nContentFontSize;
-    fonts.m_strHeader = m_strHeader;
-    fonts.m_strFooter = m_strFooter;
-    fonts.m_strPageFormat = m_strPageFormat;
+    // What the dialog edits, as pairs of this job's value and the dialog's, so that loading and
+    // copying back are the same list read in the two directions.
+    const auto settings = [this, &fonts = setup.m_page1, &margins = setup.m_page2](auto move) {
+        move(m_nMarginLeft, margins.m_nLeft);
+        move(m_nMarginTop, margins.m_nTop);
+        move(m_nMarginRight, margins.m_nRight);
+        move(m_nMarginBottom, margins.m_nBottom);
+        move(m_strHeaderFont, fonts.m_strHeaderFont);
+        move(m_strFooterFont, fonts.m_strFooterFont);
+        move(m_strContentFont, fonts.m_strContentFont);
+        move(m_nHeaderFontSize, fonts.m_nHeaderFontSize);
+        move(m_nFooterFontSize, fonts.m_nFooterFontSize);
+        move(m_nContentFontSize, fonts.m_nContentFontSize);
+        move(m_strHeader, fonts.m_strHeader);
+        move(m_strFooter, fonts.m_strFooter);
+        move(m_strPageFormat, fonts.m_strPageFormat);
+    };
+    settings([](const auto& job, auto& dialog) { dialog = job; });
     if (setup.DoModal() != IDOK)
         return false;
-    m_nMarginLeft = margins.m_nLeft;
-    m_nMarginTop = margins.m_nTop;
-    m_nMarginRight = margins.m_nRight;
-    m_nMarginBottom = margins.m_nBottom;
-    m_strHeaderFont = fonts.m_strHeaderFont;
-    m_strFooterFont = fonts.m_strFooterFont;
-    m_strContentFont = fonts.m_strContentFont;
-    m_nHeaderFontSize = fonts.m_nHeaderFontSize;
-    m_nFooterFontSize = fonts.m_nFooterFontSize;
-    m_nContentFontSize = fonts.m_nContentFontSize;
-    m_strHeader = fonts.m_strHeader;
-    m_strFooter = fonts.m_strFooter;
-    m_strPageFormat = fonts.m_strPageFormat;
+    settings([](auto& job, const auto& dialog) { job = dialog; });
     return true;
 }
 

@@ -34,6 +34,14 @@ std::optional<std::string> TimeLeftText(DWORD averageMs, int pagesLeft, int page
     return std::nullopt;
 }
 
+// The page's drawable area, in logical units.
+CRect DrawableRect(CDC& dc)
+{
+    CRect rect{0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
+    dc.DPtoLP(&rect);
+    return rect;
+}
+
 // The main window takes no input while the job runs.
 class MainWindowDisabled
 {
@@ -122,8 +130,7 @@ void CPrinterJob::DoPrint()
     const std::string portPhrase;
 
     CPrinterDC dc(block.hDC);
-    info.m_rectDraw = {0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
-    dc.DPtoLP(&info.m_rectDraw);
+    info.m_rectDraw = DrawableRect(dc);
     BeginPrinting(&dc, &info);
     // A job whose pages cannot be laid out has already said why; nothing prints.
     if (info.GetMaxPage() < info.GetMinPage()) {
@@ -181,8 +188,7 @@ void CPrinterJob::DoPrint()
         status.SetDlgItemText(IDC_PRINT_PAGE_LINE,
                               text::FillTemplate(pageLine, {std::to_string(printed),
                                                             std::to_string(pageCount), timeLeft}));
-        info.m_rectDraw = {0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
-        dc.DPtoLP(&info.m_rectDraw);
+        info.m_rectDraw = DrawableRect(dc);
         if (dc.StartPage() < 0) {
             aborted = true;
             break;
