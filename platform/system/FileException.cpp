@@ -65,6 +65,7 @@ CFileException::Cause CFileException::OsErrorToException(int osError)
         return tooManyOpenFiles;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG: // the file may grow no further: a size limit is a full disk to this file
         return diskFull;
     default:
         return genericException;

@@ -1,6 +1,7 @@
 #include "platform/system/ModulePath.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <filesystem>
 
 namespace
@@ -18,10 +19,13 @@ std::string GetModuleFileName()
 {
     if (!ModuleFileNameOverride().empty())
         return ModuleFileNameOverride();
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath().toStdString();
+    // The path as the system's bytes: a folder name that is no valid UTF-8 would not survive a
+    // trip through a QString.
     std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error || !QCoreApplication::instance())
+        return program.string();
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
 }
 
 std::string AfxGetAppName()

@@ -5,6 +5,7 @@
 #include "platform/window/Wnd.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -93,6 +94,9 @@ int AfxWinMain(int argc, char** argv)
         SayNoDisplay("no display is set (DISPLAY is empty)");
         return EXIT_FAILURE;
     }
+    // Under a file-size limit a write that would pass it then fails, and the save says so, instead
+    // of the signal ending the program halfway through.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QtMessageHandler previous = qInstallMessageHandler(QuietWindowSystemMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);

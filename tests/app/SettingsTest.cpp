@@ -1,15 +1,20 @@
 #include "app/Settings.h"
 
+#include "ChildProcess.h"
+#include "FileConditions.h"
 #include "app/DataState.h"
 #include "platform/system/File.h"
 #include "platform/system/ModulePath.h"
 #include "platform/window/MessageBox.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,7 +69,7 @@ protected:
         SetModuleFileNameForTesting(folder + "/mirsekdof");
     }
 
-    std::string Path() const { return m_folder.filePath("mirsekdof.ini").toStdString(); }
+    static std::string Path() { return SettingsFilePath(); }
 
     void WriteSettingsFile(const std::string& bytes) const
     {
@@ -106,6 +111,18 @@ TEST_F(SettingsTest, FileLiesBesideTheProgramWhateverThePathLength)
         SetModuleFileNameForTesting(program);
         EXPECT_EQ(SettingsFilePath(), expected);
     }
+}
+
+TEST(SettingsFilePath, StaysBesideAProgramWhoseFolderNameIsNoUtf8)
+{
+    const QTemporaryDir temporary;
+    const std::string folder = temporary.path().toStdString() + "/Fotos \xff\xfe";
+    std::filesystem::create_directory(folder);
+    const std::string program = folder + "/mirsekdof";
+    std::filesystem::copy_file(SETTINGS_PATH_PROBE, program);
+    EXPECT_EQ(RunChild(program).out, folder + "/mirsekdof.ini");
+    // QTemporaryDir cannot name what is in this folder.
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SettingsTest, DefaultsSaveAsTheKnownBytesAndLoadBack)
@@ -183,25 +200,11 @@ TEST_F(SettingsTest, LongStringsSurviveLoadAndSaveByteForByte)
     EXPECT_TRUE(SettingsFileBytes() == file);
 }
 
-TEST_F(SettingsTest, OpenAndWriteErrorsNameTheSettingsFile)
+TEST_F(SettingsTest, SharedFileIsReportedAndKept)
 {
     const std::string path = Path();
-
-    std::filesystem::create_directory(path);
-    CDataState state;
-    EXPECT_FALSE(LoadSettings(&state));
-    ExpectOneWarning("Access to " + path + " was denied.");
-    EXPECT_FALSE(SaveSettings(&state));
-    ExpectOneWarning("Access to " + path + " was denied.");
-    std::filesystem::remove(path);
-
-    // The full disk answers only when the buffer is written out.
-    std::filesystem::create_symlink("/dev/full", path);
-    EXPECT_FALSE(SaveSettings(&state));
-    ExpectOneWarning("Disk full while accessing " + path + ".");
-    std::filesystem::remove(path);
-
     WriteSettingsFile(kDefaultFile);
+    CDataState state;
     {
         CFile otherOpener(path, CFile::modeRead | CFile::shareExclusive);
         state.m_strCamera = "Leica M6";
@@ -214,19 +217,99 @@ TEST_F(SettingsTest, OpenAndWriteErrorsNameTheSettingsFile)
     EXPECT_EQ(state.m_strCamera, "Leica M6");
 }
 
-TEST_F(SettingsTest, FolderThatRefusesWritingDeniesAccess)
+TEST_F(SettingsTest, WhatIsNoRegularFileIsDeniedWithoutWaitingOrReplacingIt)
 {
-    // chmod does not stop root; creating a file directly in /sys does.
-    std::string folder = "/sys";
-    if (geteuid() != 0) {
-        folder = m_folder.filePath("locked").toStdString();
-        std::filesystem::create_directory(folder);
-        std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    const std::string path = Path();
+    const auto expectDenied = [&](const char* what) {
+        SCOPED_TRACE(what);
+        CDataState state;
+        EXPECT_FALSE(LoadSettings(&state));
+        ExpectOneWarning("Access to " + path + " was denied.");
+        EXPECT_FALSE(SaveSettings(&state));
+        ExpectOneWarning("Access to " + path + " was denied.");
+        EXPECT_EQ(Members(state), kDefaults);
+        EXPECT_FALSE(std::filesystem::is_regular_file(path));
+    };
+
+    std::filesystem::create_directory(path);
+    expectDenied("a folder");
+    std::filesystem::remove(path);
+
+    ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    // With a writer on the other end, reading the FIFO would wait for bytes that never come.
+    const int writer = ::open(path.c_str(), O_RDWR);
+    expectDenied("a FIFO with a writer");
+    ::close(writer);
+    std::filesystem::remove(path);
+
+    {
+        const SocketFile socket(path);
+        expectDenied("a socket");
     }
+    std::filesystem::remove(path);
+
+    std::filesystem::create_symlink("/dev/zero", path);
+    expectDenied("a device");
+}
+
+TEST_F(SettingsTest, FailedSaveLeavesTheSavedFileByteForByte)
+{
+    WriteSettingsFile(kDefaultFile);
+    CDataState state;
+    state.m_strCamera = std::string(5000, 'c');
+    {
+        const FileSizeLimit limit(1024);
+        EXPECT_FALSE(SaveSettings(&state));
+    }
+    ExpectOneWarning("Disk full while accessing " + Path() + ".");
+    EXPECT_EQ(SettingsFileBytes(), kDefaultFile);
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{"mirsekdof.ini"});
+}
+
+TEST_F(SettingsTest, LinkedSettingsFileKeepsItsLinkAndGetsItsTargetReplaced)
+{
+    const std::string target = m_folder.filePath("kept-elsewhere.ini").toStdString();
+    std::filesystem::create_symlink(target, Path());
+    CDataState state;
+    ASSERT_TRUE(SaveSettings(&state));
+    state.m_strUnit = "meters";
+    ASSERT_TRUE(SaveSettings(&state));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+    CDataState loaded;
+    ASSERT_TRUE(LoadSettings(&loaded));
+    EXPECT_EQ(loaded.m_strUnit, "meters");
+}
+
+// A folder the user may read but not write, with or without a settings file the user may write.
+TEST_F(SettingsTest, ReadOnlyFolderSavesOnlyIntoAWritableFileInIt)
+{
+    const std::string folder = m_folder.filePath("locked").toStdString();
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(m_folder.path().toStdString(), std::filesystem::perms(0755));
     PutProgramIn(folder);
     CDataState state;
-    EXPECT_FALSE(SaveSettings(&state));
+    state.m_strUnit = "meters";
+    const auto saveInLockedFolder = [&] {
+        std::filesystem::permissions(folder, std::filesystem::perms(0555));
+        const bool saved = [&] {
+            const ActingAsOrdinaryUser user;
+            return SaveSettings(&state);
+        }();
+        std::filesystem::permissions(folder, std::filesystem::perms(0755));
+        return saved;
+    };
+
+    EXPECT_FALSE(saveInLockedFolder());
     ExpectOneWarning("Access to " + folder + "/mirsekdof.ini was denied.");
+
+    WriteSettingsFile(kDefaultFile);
+    std::filesystem::permissions(Path(), std::filesystem::perms(0666));
+    EXPECT_TRUE(saveInLockedFolder());
+    EXPECT_TRUE(m_boxes.empty());
+    CDataState loaded;
+    ASSERT_TRUE(LoadSettings(&loaded));
+    EXPECT_EQ(loaded.m_strUnit, "meters");
 }
 
 TEST_F(SettingsTest, AbsentStateDoesNothing)

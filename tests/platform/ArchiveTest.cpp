@@ -1,6 +1,7 @@
 #include "platform/system/Archive.h"
 
 #include "platform/system/FileException.h"
+#include "FileConditions.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -143,12 +144,13 @@ TEST_F(CArchiveTest, DamagedInputEndsTheFileAndKeepsTheTarget)
 
 TEST_F(CArchiveTest, CloseWritesOutTheBufferAndReportsItsFailure)
 {
-    CFile file("/dev/full", CFile::modeWrite);
+    const FileSizeLimit limit(4);
+    CFile file(m_path, CFile::modeCreate | CFile::modeWrite);
     CArchive archive(file, CArchive::store);
     archive << "held in the buffer";
     try {
         archive.Close();
-        ADD_FAILURE() << "wrote to a full disk";
+        ADD_FAILURE() << "wrote past the size limit";
     } catch (const CFileException& error) {
         EXPECT_EQ(error.m_cause, CFileException::diskFull);
     }

@@ -1,11 +1,17 @@
 #include "platform/system/File.h"
 
+#include "FileConditions.h"
 #include "platform/system/FileException.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -31,6 +37,7 @@ TEST(CFileException, TextNamesTheFileForEachCause)
                  "files."},
         {ENOSPC, "Disk full while accessing /opt/dof/mirsekdof.ini."},
         {EDQUOT, "Disk full while accessing /opt/dof/mirsekdof.ini."},
+        {EFBIG, "Disk full while accessing /opt/dof/mirsekdof.ini."},
         {EIO, "An unknown error occurred while accessing /opt/dof/mirsekdof.ini."},
     };
     for (const Case& c : cases) {
@@ -55,6 +62,27 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
 
     std::string PathOf(const char* name) const { return m_folder.filePath(name).toStdString(); }
+
+    static void WriteFile(const std::string& path, const QByteArray& bytes)
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    static QByteArray ReadFile(const std::string& path)
+    {
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    // Every name in the folder: a replacement leaves no file of its own behind.
+    QStringList FolderEntries() const
+    {
+        return QDir(m_folder.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    }
 
     static CFileException::Cause CauseOfOpening(const std::string& path, unsigned flags)
     {
@@ -90,53 +118,124 @@ TEST_F(CFileTest, CreateReplacesTheFileAndReadGivesItBack)
     EXPECT_EQ(reader.Read(bytes, sizeof bytes), 0u);
 }
 
-TEST_F(CFileTest, ExclusiveOpenerShutsOutEveryOtherAndKeepsItsContent)
+TEST_F(CFileTest, ExclusiveWriterShutsOutEveryOtherAndKeepsTheOldContentUntilClose)
 {
     const std::string path = PathOf("held.bin");
+    WriteFile(path, "old");
     CFile owner(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
-    owner.Write("kept", 4);
+    owner.Write("new", 3);
 
     EXPECT_EQ(CauseOfOpening(path, CFile::modeRead | CFile::shareExclusive),
               CFileException::sharingViolation);
     EXPECT_EQ(CauseOfOpening(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive),
               CFileException::sharingViolation);
-    QFile content(QString::fromStdString(path));
-    ASSERT_TRUE(content.open(QIODevice::ReadOnly));
-    EXPECT_EQ(content.readAll(), "kept");
+    EXPECT_EQ(ReadFile(path), "old");
 
     owner.Close();
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(FolderEntries(), QStringList{"held.bin"});
     EXPECT_NO_THROW(CFile(path, CFile::modeRead | CFile::shareExclusive));
+}
+
+TEST_F(CFileTest, WriterWithoutCloseOrPastTheSizeLimitLeavesTheOldFileAlone)
+{
+    const std::string path = PathOf("kept.bin");
+    WriteFile(path, "old");
+    {
+        CFile abandoned(path, CFile::modeCreate | CFile::modeWrite);
+        abandoned.Write("dropped", 7);
+    }
+    EXPECT_EQ(ReadFile(path), "old");
+    {
+        const FileSizeLimit limit(2);
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        try {
+            file.Write("too long", 8);
+            ADD_FAILURE() << "wrote past the size limit";
+        } catch (const CFileException& error) {
+            EXPECT_EQ(error.m_cause, CFileException::diskFull);
+            EXPECT_EQ(error.m_strFileName, path);
+        }
+    }
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(FolderEntries(), QStringList{"kept.bin"});
+}
+
+TEST_F(CFileTest, ReplacementKeepsTheLinkAndThePermissions)
+{
+    const std::string target = PathOf("target.bin");
+    const std::string link = PathOf("link.bin");
+    WriteFile(target, "old");
+    ::chmod(target.c_str(), 0640);
+    std::filesystem::create_symlink("target.bin", link);
+
+    CFile file(link, CFile::modeCreate | CFile::modeWrite);
+    file.Write("new", 3);
+    file.Close();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), "new");
+    struct stat status {
+    };
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST_F(CFileTest, ReadOnlyFolderGetsItsWritableFileWrittenInPlace)
+{
+    const std::string folder = PathOf("locked");
+    const std::string path = folder + "/held.bin";
+    std::filesystem::create_directory(folder);
+    WriteFile(path, "an older and longer text");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(folder.c_str(), 0555);
+    ::chmod(m_folder.path().toStdString().c_str(), 0755);
+    {
+        const ActingAsOrdinaryUser user;
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write("new", 3);
+        file.Close();
+        EXPECT_EQ(CauseOfOpening(folder + "/absent.bin", CFile::modeCreate | CFile::modeWrite),
+                  CFileException::accessDenied);
+    }
+    EXPECT_EQ(ReadFile(path), "new");
+    ::chmod(folder.c_str(), 0755);
 }
 
 TEST_F(CFileTest, RefusedOpensGiveTheirCause)
 {
     const std::string folder = m_folder.path().toStdString();
+    const std::string fifo = PathOf("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    // A writer holds the FIFO open: a reader that opened it would wait for bytes forever.
+    const int writer = ::open(fifo.c_str(), O_RDWR);
+    const SocketFile socket(PathOf("socket"));
+    const std::string fifoLink = PathOf("fifo-link");
+    std::filesystem::create_symlink(fifo, fifoLink);
     struct Case {
         std::string path;
         unsigned flags;
         CFileException::Cause expected;
     };
+    const unsigned create = CFile::modeCreate | CFile::modeWrite;
     const Case cases[] = {
         {PathOf("absent.bin"), CFile::modeRead, CFileException::fileNotFound},
+        {PathOf("absent/absent.bin"), create, CFileException::fileNotFound},
         {folder, CFile::modeRead, CFileException::accessDenied},
-        {folder, CFile::modeCreate | CFile::modeWrite, CFileException::accessDenied},
+        {folder, create, CFileException::accessDenied},
         {folder + std::string(5000, 'x'), CFile::modeRead, CFileException::badPath},
+        {fifo, CFile::modeRead, CFileException::accessDenied},
+        {fifoLink, create, CFileException::accessDenied},
+        {PathOf("socket"), CFile::modeRead, CFileException::accessDenied},
+        {PathOf("socket"), create, CFileException::accessDenied},
+        {"/dev/zero", CFile::modeRead, CFileException::accessDenied},
+        {"/dev/full", CFile::modeWrite, CFileException::accessDenied},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.substr(0, 80));
         EXPECT_EQ(CauseOfOpening(c.path, c.flags), c.expected);
     }
-}
-
-TEST_F(CFileTest, FullDiskIsReportedByWrite)
-{
-    CFile file("/dev/full", CFile::modeWrite);
-    try {
-        file.Write("x", 1);
-        ADD_FAILURE() << "wrote to a full disk";
-    } catch (const CFileException& error) {
-        EXPECT_EQ(error.GetErrorMessage(), "Disk full while accessing /dev/full.");
-    }
+    ::close(writer);
 }
 
 } // namespace
