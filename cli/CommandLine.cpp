@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <functional>
 #include <ostream>
 #include <unordered_set>
 
@@ -154,22 +153,23 @@ double ReadTypedNumber(std::string_view text)
     return text::ReadDouble(text::NormalizeDecimalText(text));
 }
 
-// The entries of `list` that `requested` names ('all' names every one), in list order.
-template <typename Entry>
+// The entries of `list` that `requested` names ('all' names every one), in list order. Both are
+// hashed once, so thousands of requested values cost no more than reading them.
+template <typename Entry, typename TextOf>
 std::vector<Entry> SelectInListOrder(std::span<const Entry> list,
-                                     const std::vector<std::string>& requested,
-                                     const std::function<std::string_view(const Entry&)>& textOf,
+                                     const std::vector<std::string>& requested, TextOf textOf,
                                      std::string_view what)
 {
-    const bool all = std::find(requested.begin(), requested.end(), kAll) != requested.end();
-    std::unordered_set<std::string_view> wanted(requested.begin(), requested.end());
+    std::unordered_set<std::string_view> listed;
+    listed.reserve(list.size());
+    for (const Entry& entry : list)
+        listed.insert(textOf(entry));
+    const std::unordered_set<std::string_view> wanted(requested.begin(), requested.end());
     for (const std::string& text : requested) {
-        const bool listed =
-            text == kAll || std::any_of(list.begin(), list.end(),
-                                        [&](const Entry& e) { return textOf(e) == text; });
-        if (!listed)
+        if (text != kAll && !listed.contains(text))
             throw UsageError("unknown " + std::string(what) + " " + Quoted(text));
     }
+    const bool all = wanted.contains(kAll);
     std::vector<Entry> selected;
     for (const Entry& entry : list) {
         if (all || wanted.contains(textOf(entry)))
