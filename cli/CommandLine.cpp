@@ -5,8 +5,8 @@
 #include "charts/ChartPrintTexts.h"
 #include "cli/ChartPrinting.h"
 #include "cli/Csv.h"
+#include "cli/Messages.h"
 #include "cli/Options.h"
-#include "cli/Quoted.h"
 #include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
@@ -252,7 +252,7 @@ int Calculate(std::span<const std::string_view> args, std::ostream& out, std::os
     const std::string distance = options.Get("distance", "");
     input.distance = ReadTypedNumber(distance);
     if (distance.empty() || !(input.distance > 0.0)) {
-        err << kDistanceMessage << '\n';
+        err << kMessagePrefix << kDistanceMessage << '\n';
         return kBadArguments;
     }
 
@@ -309,7 +309,7 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
         options.Get("start", "1.0").substr(0, kFieldLength),
         options.Get("end", "100.0").substr(0, kFieldLength), step, charts::kMaxDistanceEntries);
     if (distances.reachedLimit)
-        err << "note: the distance list stops at " << charts::kMaxDistanceEntries
+        err << kMessagePrefix << "note: the distance list stops at " << charts::kMaxDistanceEntries
             << " entries; choose a larger --step or a shorter range\n";
 
     const std::vector<std::string> selected =
@@ -360,7 +360,7 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
             return ListCameras(rest, out);
         throw UsageError("unknown command " + Quoted(command) + " (see --help)");
     } catch (const UsageError& error) {
-        err << "mirsekdof-cli: " << error.what() << '\n';
+        err << kMessagePrefix << error.what() << '\n';
         return kBadArguments;
     }
 }

@@ -69,7 +69,8 @@ TEST(CommandLine, RefusesADistanceThatIsNotPositive)
                                    "f/8", "--unit", "feet", "--distance", distance});
         EXPECT_EQ(run.exitCode, cli::kBadArguments);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "You must enter a non-zero, positive distance to the subject.\n");
+        EXPECT_EQ(run.err, "mirsekdof-cli: You must enter a non-zero, positive distance to the "
+                           "subject.\n");
     }
     const CliRun missing = RunCli(
         {"calc", "--camera", "Nikon D70", "--focal", "50", "--fstop", "f/8", "--unit", "feet"});
@@ -165,7 +166,8 @@ TEST(CommandLine, DistanceListLimitIsANoteNotAFailure)
     const CliRun run = RunCli({"dof", "--camera", "27", "--unit", "feet", "--focal", "50",
                                "--start", "1", "--end", "1e12", "--step", "0.05"});
     EXPECT_EQ(run.exitCode, cli::kSuccess);
-    EXPECT_THAT(run.err, HasSubstr("stops at 100000 entries"));
+    EXPECT_THAT(run.err, StartsWith("mirsekdof-cli: note: the distance list stops at 100000 "
+                                    "entries"));
 }
 
 TEST(CommandLine, ListsCamerasAndHelps)
