@@ -6,12 +6,12 @@
 #include "cli/ChartPrinting.h"
 #include "cli/Csv.h"
 #include "cli/Messages.h"
+#include "cli/NumberOptions.h"
 #include "cli/Options.h"
 #include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
 #include "text/ClassicNumberText.h"
-#include "text/LocalNumberFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +43,9 @@ Usage:
   mirsekdof-cli cameras
   mirsekdof-cli --help
 
-Options take their value as "--name value" or "--name=value".
+Options take their value as "--name value" or "--name=value". A number is the
+whole value, with '.' as the point ("10 metres" is refused, not read as 10), and
+lies between -1e15 and 1e15.
 
 calc        prints the calculator's six results, one a line, as key<TAB>text:
             effective_focal, near, far, hyperfocal, coc, total.
@@ -61,14 +63,15 @@ cameras     lists the camera and film formats: index, name, crop factor.
   --unit     feet, inches, meters or centimeters
   --coc-ref  reference circle of confusion of the 35 mm format in mm (default 0.0310);
              the format's own is this divided by its crop factor
-  --distance calc: subject distance in the unit, read as the calculator reads it
-             (the user's decimal separator is understood);
+  --distance calc: subject distance in the unit, as typed into the calculator:
+             the user's decimal separator is understood, at most 29 characters;
              dof: an entry of the distance list, or 'all'
-  --diopter  close-up lens power; empty or 0 means none
+  --diopter  close-up lens power, typed as the distance; empty or 0 means none
   --lens     an entry of the lens list (3.0, 3.5, ... 300.0, 305.0, ... 1200.0), or 'all'
   --start, --end, --step
              the distance list: from start (default 1.0) up to end (default 100.0)
-             in steps of step (0.05 to 10.00, default 1.00)
+             in steps of step (0.05 to 10.00, default 1.00); start and end are
+             not negative and hold at most 14 characters, as the chart's fields
   --pdf      prints the chart to the PDF file FILE instead of writing CSV: the pages
              the chart window prints, with its header, footer and page numbers
   --printer  prints the chart on the CUPS printer NAME instead of writing CSV
@@ -82,6 +85,10 @@ constexpr std::string_view kDistanceMessage =
     "You must enter a non-zero, positive distance to the subject.";
 constexpr std::string_view kDefaultCocReference = "0.0310";
 constexpr std::string_view kAll = "all";
+// The most characters the calculator's distance and close-up lens fields hold.
+constexpr std::size_t kCalculatorFieldLength = 29;
+// The most characters the depth-of-field chart's start and end fields hold.
+constexpr std::size_t kDistanceRangeFieldLength = 14;
 // A chart's column widths follow the width of the list showing it; CSV has no widths, and pages
 // print only their proportions, which are the same at any width.
 constexpr int kChartWidth = 600;
@@ -122,15 +129,6 @@ optics::DistanceUnit ParseUnit(std::string_view text)
     throw UsageError("unknown unit " + Quoted(text) + " (feet, inches, meters or centimeters)");
 }
 
-double ParsePositiveNumber(std::string_view text, std::string_view what)
-{
-    const std::optional<double> value = text::ReadWholeDouble(text);
-    if (!value || !(*value > 0.0))
-        throw UsageError("invalid " + std::string(what) + " " + Quoted(text) +
-                         ": give a positive number");
-    return *value;
-}
-
 // A stop of the calculator's aperture list at its exact f-number, "f/N" or a plain number.
 double ParseCalculatorFNumber(std::string_view text)
 {
@@ -141,16 +139,29 @@ double ParseCalculatorFNumber(std::string_view text)
     std::string_view number = text;
     if (Lowercase(number.substr(0, 2)) == "f/")
         number.remove_prefix(2);
-    const std::optional<double> value = text::ReadWholeDouble(number);
-    if (!value || !(*value > 0.0))
-        throw UsageError("unknown f-stop " + Quoted(text) + " (for example f/8 or 5.6)");
-    return *value;
+    if (const std::optional<double> value = ReadNumber(number, NumberRange::Positive))
+        return *value;
+    throw NumberRefusal("--fstop", text, NumberRange::Positive);
 }
 
-// A number typed as into the calculator's fields: the user's decimal separator is understood.
-double ReadTypedNumber(std::string_view text)
+// A value as typed into one of the calculator's fields; empty when the field would be.
+std::optional<double> ReadCalculatorField(std::string_view option, std::string_view text)
 {
-    return text::ReadDouble(text::NormalizeDecimalText(text));
+    RequireFieldLength(option, text, kCalculatorFieldLength);
+    if (text.empty())
+        return std::nullopt;
+    return RequireTypedNumber(option, text, NumberRange::Any);
+}
+
+// The start or end of the distance list as the chart dialog's field takes it.
+std::string DistanceRangeField(const Options& options, std::string_view name,
+                               std::string_view fallback)
+{
+    const std::string option = "--" + std::string(name);
+    std::string text = options.Get(name, fallback);
+    RequireFieldLength(option, text, kDistanceRangeFieldLength);
+    RequireNumber(option, text, NumberRange::NotNegative);
+    return text;
 }
 
 // The entries of `list` that `requested` names ('all' names every one), in list order. Both are
@@ -197,8 +208,8 @@ std::vector<std::string> SelectTexts(const std::vector<std::string>& list,
 charts::ChartInputs ChartInputsOf(const Options& options)
 {
     const CameraInfo& camera = ParseCamera(options.Required("camera"));
-    const double reference =
-        ParsePositiveNumber(options.Get("coc-ref", kDefaultCocReference), "--coc-ref");
+    const double reference = RequireNumber(
+        "--coc-ref", options.Get("coc-ref", kDefaultCocReference), NumberRange::Positive);
     charts::ChartInputs inputs;
     inputs.unit = ParseUnit(options.Required("unit"));
     inputs.unitsText = optics::kDistanceUnitNames[static_cast<std::size_t>(inputs.unit)];
@@ -243,18 +254,20 @@ int Calculate(std::span<const std::string_view> args, std::ostream& out, std::os
 
     optics::DofInput input;
     input.cropFactor = ParseCamera(options.Required("camera")).cropFactor;
-    input.focalLengthMm = ParsePositiveNumber(options.Required("focal"), "--focal");
+    input.focalLengthMm =
+        RequireNumber("--focal", options.Required("focal"), NumberRange::Positive);
     input.fNumber = ParseCalculatorFNumber(options.Required("fstop"));
     input.unit = ParseUnit(options.Required("unit"));
-    input.referenceCocMm =
-        ParsePositiveNumber(options.Get("coc-ref", kDefaultCocReference), "--coc-ref");
-    input.diopter = ReadTypedNumber(options.Get("diopter", ""));
-    const std::string distance = options.Get("distance", "");
-    input.distance = ReadTypedNumber(distance);
-    if (distance.empty() || !(input.distance > 0.0)) {
+    input.referenceCocMm = RequireNumber("--coc-ref", options.Get("coc-ref", kDefaultCocReference),
+                                         NumberRange::Positive);
+    input.diopter = ReadCalculatorField("--diopter", options.Get("diopter", "")).value_or(0.0);
+    const std::optional<double> distance =
+        ReadCalculatorField("--distance", options.Get("distance", ""));
+    if (!distance || !(*distance > 0.0)) {
         err << kMessagePrefix << kDistanceMessage << '\n';
         return kBadArguments;
     }
+    input.distance = *distance;
 
     const optics::DofResultTexts texts =
         optics::FormatResultTexts(optics::CalculateDepthOfField(input));
@@ -297,17 +310,15 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
     const Options options(args, kOptions);
     charts::ChartInputs inputs = ChartInputsOf(options);
     inputs.focalLengthText = options.Required("focal");
-    inputs.focalLengthMm = ParsePositiveNumber(inputs.focalLengthText, "--focal");
+    inputs.focalLengthMm = RequireNumber("--focal", inputs.focalLengthText, NumberRange::Positive);
 
     const std::vector<std::string> steps = charts::MakeIncrementList();
     const std::string step = options.Get("step", charts::kInitialIncrement);
     if (std::find(steps.begin(), steps.end(), step) == steps.end())
         throw UsageError("unknown step " + Quoted(step) + " (0.05, 0.10, ... 10.00)");
-    // The chart dialog reads at most 14 characters of its start and end fields.
-    constexpr std::size_t kFieldLength = 14;
     const charts::DistanceList distances = charts::MakeDistanceList(
-        options.Get("start", "1.0").substr(0, kFieldLength),
-        options.Get("end", "100.0").substr(0, kFieldLength), step, charts::kMaxDistanceEntries);
+        DistanceRangeField(options, "start", "1.0"), DistanceRangeField(options, "end", "100.0"),
+        step, charts::kMaxDistanceEntries);
     if (distances.reachedLimit)
         err << kMessagePrefix << "note: the distance list stops at " << charts::kMaxDistanceEntries
             << " entries; choose a larger --step or a shorter range\n";

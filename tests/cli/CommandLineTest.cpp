@@ -20,6 +20,16 @@ constexpr std::string_view kWorkedExample = "effective_focal\t50.00 mm\n"
                                             "coc\t0.020289\n"
                                             "total\t4.046248\n";
 
+// A refusal: exit code 2, nothing on standard output, one line naming what was wrong.
+void ExpectRefusal(const CliRun& run, std::string_view names)
+{
+    EXPECT_EQ(run.exitCode, cli::kBadArguments);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, StartsWith("mirsekdof-cli: "));
+    EXPECT_THAT(run.err, HasSubstr(names));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+}
+
 TEST(CommandLine, CalculatesTheWorkedExample)
 {
     const CliRun run = RunCli({"calc", "--camera", "Nikon D70", "--focal", "50.0", "--fstop", "f/8",
@@ -63,7 +73,7 @@ TEST(CommandLine, ReadsDistancesAsTheCalculatorDoes)
 
 TEST(CommandLine, RefusesADistanceThatIsNotPositive)
 {
-    for (const char* distance : {"", "0", "-3", "abc", "."}) {
+    for (const char* distance : {"", "0", "-3"}) {
         SCOPED_TRACE(distance);
         const CliRun run = RunCli({"calc", "--camera", "Nikon D70", "--focal", "50", "--fstop",
                                    "f/8", "--unit", "feet", "--distance", distance});
@@ -104,7 +114,7 @@ TEST(CommandLine, NamesWhatWasWrongInOneLine)
          "unknown unit 'yards'"},
         {{"calc", "--camera", "27", "--focal", "50", "--fstop", "g/8", "--unit", "feet",
           "--distance", "10"},
-         "unknown f-stop 'g/8'"},
+         "invalid --fstop 'g/8'"},
         {{"calc", "--camera", "27", "--focal", "wide", "--fstop", "f/8", "--unit", "feet",
           "--distance", "10"},
          "invalid --focal 'wide'"},
@@ -123,13 +133,64 @@ TEST(CommandLine, NamesWhatWasWrongInOneLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names);
-        const CliRun run = RunCli(c.args);
-        EXPECT_EQ(run.exitCode, cli::kBadArguments);
-        EXPECT_EQ(run.out, "");
-        EXPECT_THAT(run.err, StartsWith("mirsekdof-cli: "));
-        EXPECT_THAT(run.err, HasSubstr(c.names));
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        ExpectRefusal(RunCli(c.args), c.names);
     }
+}
+
+TEST(CommandLine, RefusesANumberThatIsNotWholeOrOutOfReach)
+{
+    struct Case {
+        std::string_view command;
+        std::string_view option;
+        std::string_view value;
+        std::string_view rule;
+    };
+    constexpr std::string_view kAnyNumber = "give a number from -1e+15 to 1e+15";
+    constexpr std::string_view kPositive = "give a positive number up to 1e+15";
+    constexpr std::string_view kNotNegative = "give a number from 0 to 1e+15";
+    const Case cases[] = {
+        {"calc", "--distance", "10 metres", kAnyNumber},
+        {"calc", "--distance", "10,5", kAnyNumber}, // ',' is no decimal separator in "C"
+        {"calc", "--distance", "abc", kAnyNumber},
+        {"calc", "--distance", "1e999", kAnyNumber},
+        {"calc", "--distance", "inf", kAnyNumber},
+        {"calc", "--diopter", "nan", kAnyNumber},
+        {"calc", "--distance", "10.000000000000000000000000000", "at most 29 characters"},
+        {"calc", "--focal", "1e308", kPositive},
+        {"calc", "--fstop", "f/8.0.0", kPositive},
+        {"dof", "--start", "-1", kNotNegative},
+        {"dof", "--start", "1.0000000000000", "at most 14 characters"},
+        {"dof", "--end", "100 ft", kNotNegative},
+        {"dof", "--end", "2e15", kNotNegative},
+        {"dof", "--coc-ref", "0.03mm", kPositive},
+    };
+    const std::vector<std::pair<std::string_view, std::string_view>> required = {
+        {"--focal", "50"}, {"--fstop", "f/8"}, {"--distance", "10"}};
+    for (const Case& c : cases) {
+        const std::string message = "invalid " + std::string(c.option) + " '" +
+                                    std::string(c.value) + "': " + std::string(c.rule);
+        SCOPED_TRACE(message);
+        std::vector<std::string_view> args = {c.command, "--camera", "27",   "--unit",
+                                              "feet",    c.option,   c.value};
+        // calc needs these three, dof its focal length only.
+        for (const auto& [option, value] : required) {
+            if (option != c.option && (c.command == "calc" || option == "--focal"))
+                args.insert(args.end(), {option, value});
+        }
+        ExpectRefusal(RunCli(args), message);
+    }
+}
+
+TEST(CommandLine, TakesNumbersUpToTheirLimits)
+{
+    EXPECT_EQ(RunCli({"calc", "--camera", "27", "--focal", "1e15", "--fstop", "f/8", "--unit",
+                      "feet", "--distance", "10.00000000000000000000000000"})
+                  .exitCode,
+              cli::kSuccess);
+    EXPECT_EQ(RunCli({"dof", "--camera", "27", "--unit", "feet", "--focal", "50", "--start",
+                      "1.000000000000", "--end", "2.000000000000", "--distance", "2.00"})
+                  .exitCode,
+              cli::kSuccess);
 }
 
 TEST(CommandLine, HyperfocalChartAsCsvInListOrder)
