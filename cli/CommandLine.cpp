@@ -15,8 +15,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <functional>
 #include <ostream>
+#include <system_error>
 #include <unordered_set>
 
 namespace cli
@@ -78,7 +81,7 @@ cameras     lists the camera and film formats: index, name, crop factor.
 
 Selected lenses, distances and f-stops appear in list order, whatever the order of the
 arguments. Exit code 0 on success, 2 for bad arguments, 1 when a chart could not be
-printed (the reason on standard error).
+printed or the output could not be written (the reason on standard error).
 )";
 
 constexpr std::string_view kDistanceMessage =
@@ -218,6 +221,24 @@ charts::ChartInputs ChartInputsOf(const Options& options)
     return inputs;
 }
 
+// Writes a command's results with `write` and makes sure they arrived: a full disk, a closed
+// output or a file-size limit refuses them, perhaps only when the buffer is flushed, and a cut
+// result must not pass for a whole one. errno is cleared first, so what a failed write leaves
+// there is its reason; a stream that fails without a system call gives none.
+int WriteResults(std::ostream& out, std::ostream& err, const std::function<void()>& write)
+{
+    errno = 0;
+    write();
+    if (out.flush())
+        return kSuccess;
+    const int reason = errno;
+    err << kMessagePrefix << "the output could not be written";
+    if (reason != 0)
+        err << ": " << std::generic_category().message(reason);
+    err << '\n';
+    return kOutputFailed;
+}
+
 // Where a chart command sends its pages, when it prints rather than writes CSV.
 std::optional<PrintTarget> PrintTargetOf(const Options& options)
 {
@@ -239,11 +260,9 @@ int OutputChart(const charts::ChartTable& chart, const std::string& header, cons
                 std::ostream& out, std::ostream& err)
 {
     const std::optional<PrintTarget> target = PrintTargetOf(options);
-    if (!target) {
-        WriteCsv(chart, out);
-        return kSuccess;
-    }
-    return PrintChartTable(chart, header, *target, err) ? kSuccess : kPrintFailed;
+    if (!target)
+        return WriteResults(out, err, [&chart, &out] { WriteCsv(chart, out); });
+    return PrintChartTable(chart, header, *target, err) ? kSuccess : kOutputFailed;
 }
 
 int Calculate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -271,13 +290,14 @@ int Calculate(std::span<const std::string_view> args, std::ostream& out, std::os
 
     const optics::DofResultTexts texts =
         optics::FormatResultTexts(optics::CalculateDepthOfField(input));
-    out << "effective_focal\t" << texts.effectiveFocal << '\n'
-        << "near\t" << texts.nearLimit << '\n'
-        << "far\t" << texts.farLimit << '\n'
-        << "hyperfocal\t" << texts.hyperfocal << '\n'
-        << "coc\t" << texts.circleOfConfusion << '\n'
-        << "total\t" << texts.totalDepth << '\n';
-    return kSuccess;
+    return WriteResults(out, err, [&texts, &out] {
+        out << "effective_focal\t" << texts.effectiveFocal << '\n'
+            << "near\t" << texts.nearLimit << '\n'
+            << "far\t" << texts.farLimit << '\n'
+            << "hyperfocal\t" << texts.hyperfocal << '\n'
+            << "coc\t" << texts.circleOfConfusion << '\n'
+            << "total\t" << texts.totalDepth << '\n';
+    });
 }
 
 int HyperfocalChart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -332,17 +352,18 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
         options, out, err);
 }
 
-int ListCameras(std::span<const std::string_view> args, std::ostream& out)
+int ListCameras(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
     const Options noOptions(args, {});
-    for (const CameraInfo& camera : optics::CameraTable) {
-        std::array<char, 32> crop;
-        const auto end =
-            std::to_chars(crop.data(), crop.data() + crop.size(), camera.cropFactor).ptr;
-        out << camera.index << '\t' << camera.name << '\t' << std::string_view(crop.data(), end)
-            << '\n';
-    }
-    return kSuccess;
+    return WriteResults(out, err, [&out] {
+        for (const CameraInfo& camera : optics::CameraTable) {
+            std::array<char, 32> crop;
+            const auto end =
+                std::to_chars(crop.data(), crop.data() + crop.size(), camera.cropFactor).ptr;
+            out << camera.index << '\t' << camera.name << '\t' << std::string_view(crop.data(), end)
+                << '\n';
+        }
+    });
 }
 
 } // namespace
@@ -356,10 +377,8 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
     const std::string_view command = args.front();
     const std::span<const std::string_view> rest = args.subspan(1);
     if (command == "--help" || command == "-h" ||
-        std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-        out << kHelp;
-        return kSuccess;
-    }
+        std::find(rest.begin(), rest.end(), "--help") != rest.end())
+        return WriteResults(out, err, [&out] { out << kHelp; });
     try {
         if (command == "calc")
             return Calculate(rest, out, err);
@@ -368,7 +387,7 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
         if (command == "dof")
             return DofChart(rest, out, err);
         if (command == "cameras")
-            return ListCameras(rest, out);
+            return ListCameras(rest, out, err);
         throw UsageError("unknown command " + Quoted(command) + " (see --help)");
     } catch (const UsageError& error) {
         err << kMessagePrefix << error.what() << '\n';

@@ -1,9 +1,12 @@
 #include "CliRun.h"
+#include "ProgramRun.h"
 #include "ScopedLocale.h"
 
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,11 @@ void ExpectRefusal(const CliRun& run, std::string_view names)
     EXPECT_THAT(run.err, HasSubstr(names));
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
 }
+
+// Standard output as a full disk is: it takes nothing.
+class RefusingOutput : public std::streambuf
+{
+};
 
 TEST(CommandLine, CalculatesTheWorkedExample)
 {
@@ -229,6 +237,51 @@ TEST(CommandLine, DistanceListLimitIsANoteNotAFailure)
     EXPECT_EQ(run.exitCode, cli::kSuccess);
     EXPECT_THAT(run.err, StartsWith("mirsekdof-cli: note: the distance list stops at 100000 "
                                     "entries"));
+}
+
+TEST(CommandLine, OutputThatCannotBeWrittenIsOneLineAndExitCodeOne)
+{
+    const std::vector<std::vector<std::string_view>> commands = {
+        {"calc", "--camera", "27", "--focal", "50", "--fstop", "f/8", "--unit", "feet",
+         "--distance", "10"},
+        {"dof", "--camera", "27", "--unit", "feet", "--focal", "50", "--distance", "all"},
+        {"cameras"},
+        {"--help"},
+    };
+    for (const std::vector<std::string_view>& args : commands) {
+        SCOPED_TRACE(args.front());
+        RefusingOutput refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(cli::RunCommandLine(args, out, err), cli::kOutputFailed);
+        // No system call failed, so there is no reason to give.
+        EXPECT_EQ(err.str(), "mirsekdof-cli: the output could not be written\n");
+    }
+}
+
+TEST(CommandLineProgram, OutputThatCannotBeWrittenGivesTheSystemsReason)
+{
+    QTemporaryDir folder;
+    const std::string limitedFile = folder.filePath("chart.csv").toStdString();
+    struct Case {
+        StandardOutput output;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"/dev/full"}, "No space left on device"},
+        {{nullptr}, "Bad file descriptor"},
+        {{limitedFile.c_str(), true}, "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        // Many pages of CSV: the disk refuses them while they are written, not at the end.
+        const ProgramRun run = RunProgram(
+            {"dof", "--camera", "27", "--unit", "feet", "--focal", "50", "--fstop", "all"},
+            c.output);
+        EXPECT_EQ(run.exitCode, cli::kOutputFailed);
+        EXPECT_EQ(run.err, std::string("mirsekdof-cli: the output could not be written: ") +
+                               c.reason + "\n");
+    }
 }
 
 TEST(CommandLine, ListsCamerasAndHelps)
