@@ -2,7 +2,7 @@
 
 #include "charts/ChartPrintTexts.h"
 #include "charts/ChartTable.h"
-#include "cli/Quoted.h"
+#include "cli/Messages.h"
 #include "platform/list/HeaderCtrl.h"
 #include "platform/print/PrinterDC.h"
 #include "platform/print/PrinterDevice.h"
@@ -54,7 +54,7 @@ bool PrintChartTable(const charts::ChartTable& table, const std::string& header,
                                                       ? PrinterDevice::ForPdfFile(target.pdfFile)
                                                       : PrinterDevice::ForPrinter(target.printer);
     if (!device) {
-        err << "mirsekdof-cli: no printer named " << Quoted(target.printer) << '\n';
+        err << kMessagePrefix << "no printer named " << Quoted(target.printer) << '\n';
         return false;
     }
     ChartTablePages pages(table);
@@ -67,13 +67,13 @@ bool PrintChartTable(const charts::ChartTable& table, const std::string& header,
     pages.Layout(&dc, drawRect);
     const int pageCount = pages.PageCount();
     if (pageCount == 0) {
-        err << "mirsekdof-cli: the chart has no rows to print\n";
+        err << kMessagePrefix << "the chart has no rows to print\n";
         return false;
     }
     DOCINFO document;
     document.lpszDocName = kUntitledDocument;
     if (dc.StartDoc(&document) < 0) {
-        err << "mirsekdof-cli: cannot "
+        err << kMessagePrefix << "cannot "
             << (toFile ? "write the PDF file " + Quoted(target.pdfFile)
                        : "start a print job on " + Quoted(target.printer))
             << '\n';
@@ -85,7 +85,7 @@ bool PrintChartTable(const charts::ChartTable& table, const std::string& header,
         dc.EndPage();
     }
     if (dc.EndDoc() < 0) {
-        err << "mirsekdof-cli: the pages could not be delivered: " << dc.LastError() << '\n';
+        err << kMessagePrefix << "the pages could not be delivered: " << dc.LastError() << '\n';
         return false;
     }
     return true;

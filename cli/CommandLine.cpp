@@ -5,19 +5,21 @@
 #include "charts/ChartPrintTexts.h"
 #include "cli/ChartPrinting.h"
 #include "cli/Csv.h"
+#include "cli/Messages.h"
+#include "cli/NumberOptions.h"
 #include "cli/Options.h"
-#include "cli/Quoted.h"
 #include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
 #include "text/ClassicNumberText.h"
-#include "text/LocalNumberFormat.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <functional>
 #include <ostream>
+#include <system_error>
 #include <unordered_set>
 
 namespace cli
@@ -44,7 +46,9 @@ Usage:
   mirsekdof-cli cameras
   mirsekdof-cli --help
 
-Options take their value as "--name value" or "--name=value".
+Options take their value as "--name value" or "--name=value". A number is the
+whole value, with '.' as the point ("10 metres" is refused, not read as 10), and
+lies between -1e15 and 1e15.
 
 calc        prints the calculator's six results, one a line, as key<TAB>text:
             effective_focal, near, far, hyperfocal, coc, total.
@@ -62,27 +66,32 @@ cameras     lists the camera and film formats: index, name, crop factor.
   --unit     feet, inches, meters or centimeters
   --coc-ref  reference circle of confusion of the 35 mm format in mm (default 0.0310);
              the format's own is this divided by its crop factor
-  --distance calc: subject distance in the unit, read as the calculator reads it
-             (the user's decimal separator is understood);
+  --distance calc: subject distance in the unit, as typed into the calculator:
+             the user's decimal separator is understood, at most 29 characters;
              dof: an entry of the distance list, or 'all'
-  --diopter  close-up lens power; empty or 0 means none
+  --diopter  close-up lens power, typed as the distance; empty or 0 means none
   --lens     an entry of the lens list (3.0, 3.5, ... 300.0, 305.0, ... 1200.0), or 'all'
   --start, --end, --step
              the distance list: from start (default 1.0) up to end (default 100.0)
-             in steps of step (0.05 to 10.00, default 1.00)
+             in steps of step (0.05 to 10.00, default 1.00); start and end are
+             not negative and hold at most 14 characters, as the chart's fields
   --pdf      prints the chart to the PDF file FILE instead of writing CSV: the pages
              the chart window prints, with its header, footer and page numbers
   --printer  prints the chart on the CUPS printer NAME instead of writing CSV
 
 Selected lenses, distances and f-stops appear in list order, whatever the order of the
 arguments. Exit code 0 on success, 2 for bad arguments, 1 when a chart could not be
-printed (the reason on standard error).
+printed or the output could not be written (the reason on standard error).
 )";
 
 constexpr std::string_view kDistanceMessage =
     "You must enter a non-zero, positive distance to the subject.";
 constexpr std::string_view kDefaultCocReference = "0.0310";
 constexpr std::string_view kAll = "all";
+// The most characters the calculator's distance and close-up lens fields hold.
+constexpr std::size_t kCalculatorFieldLength = 29;
+// The most characters the depth-of-field chart's start and end fields hold.
+constexpr std::size_t kDistanceRangeFieldLength = 14;
 // A chart's column widths follow the width of the list showing it; CSV has no widths, and pages
 // print only their proportions, which are the same at any width.
 constexpr int kChartWidth = 600;
@@ -123,15 +132,6 @@ optics::DistanceUnit ParseUnit(std::string_view text)
     throw UsageError("unknown unit " + Quoted(text) + " (feet, inches, meters or centimeters)");
 }
 
-double ParsePositiveNumber(std::string_view text, std::string_view what)
-{
-    const std::optional<double> value = text::ReadWholeDouble(text);
-    if (!value || !(*value > 0.0))
-        throw UsageError("invalid " + std::string(what) + " " + Quoted(text) +
-                         ": give a positive number");
-    return *value;
-}
-
 // A stop of the calculator's aperture list at its exact f-number, "f/N" or a plain number.
 double ParseCalculatorFNumber(std::string_view text)
 {
@@ -142,34 +142,48 @@ double ParseCalculatorFNumber(std::string_view text)
     std::string_view number = text;
     if (Lowercase(number.substr(0, 2)) == "f/")
         number.remove_prefix(2);
-    const std::optional<double> value = text::ReadWholeDouble(number);
-    if (!value || !(*value > 0.0))
-        throw UsageError("unknown f-stop " + Quoted(text) + " (for example f/8 or 5.6)");
-    return *value;
+    if (const std::optional<double> value = ReadNumber(number, NumberRange::Positive))
+        return *value;
+    throw NumberRefusal("--fstop", text, NumberRange::Positive);
 }
 
-// A number typed as into the calculator's fields: the user's decimal separator is understood.
-double ReadTypedNumber(std::string_view text)
+// A value as typed into one of the calculator's fields; empty when the field would be.
+std::optional<double> ReadCalculatorField(std::string_view option, std::string_view text)
 {
-    return text::ReadDouble(text::NormalizeDecimalText(text));
+    RequireFieldLength(option, text, kCalculatorFieldLength);
+    if (text.empty())
+        return std::nullopt;
+    return RequireTypedNumber(option, text, NumberRange::Any);
 }
 
-// The entries of `list` that `requested` names ('all' names every one), in list order.
-template <typename Entry>
+// The start or end of the distance list as the chart dialog's field takes it.
+std::string DistanceRangeField(const Options& options, std::string_view name,
+                               std::string_view fallback)
+{
+    const std::string option = "--" + std::string(name);
+    std::string text = options.Get(name, fallback);
+    RequireFieldLength(option, text, kDistanceRangeFieldLength);
+    RequireNumber(option, text, NumberRange::NotNegative);
+    return text;
+}
+
+// The entries of `list` that `requested` names ('all' names every one), in list order. Both are
+// hashed once, so thousands of requested values cost no more than reading them.
+template <typename Entry, typename TextOf>
 std::vector<Entry> SelectInListOrder(std::span<const Entry> list,
-                                     const std::vector<std::string>& requested,
-                                     const std::function<std::string_view(const Entry&)>& textOf,
+                                     const std::vector<std::string>& requested, TextOf textOf,
                                      std::string_view what)
 {
-    const bool all = std::find(requested.begin(), requested.end(), kAll) != requested.end();
-    std::unordered_set<std::string_view> wanted(requested.begin(), requested.end());
+    std::unordered_set<std::string_view> listed;
+    listed.reserve(list.size());
+    for (const Entry& entry : list)
+        listed.insert(textOf(entry));
+    const std::unordered_set<std::string_view> wanted(requested.begin(), requested.end());
     for (const std::string& text : requested) {
-        const bool listed =
-            text == kAll || std::any_of(list.begin(), list.end(),
-                                        [&](const Entry& e) { return textOf(e) == text; });
-        if (!listed)
+        if (text != kAll && !listed.contains(text))
             throw UsageError("unknown " + std::string(what) + " " + Quoted(text));
     }
+    const bool all = wanted.contains(kAll);
     std::vector<Entry> selected;
     for (const Entry& entry : list) {
         if (all || wanted.contains(textOf(entry)))
@@ -197,14 +211,32 @@ std::vector<std::string> SelectTexts(const std::vector<std::string>& list,
 charts::ChartInputs ChartInputsOf(const Options& options)
 {
     const CameraInfo& camera = ParseCamera(options.Required("camera"));
-    const double reference =
-        ParsePositiveNumber(options.Get("coc-ref", kDefaultCocReference), "--coc-ref");
+    const double reference = RequireNumber(
+        "--coc-ref", options.Get("coc-ref", kDefaultCocReference), NumberRange::Positive);
     charts::ChartInputs inputs;
     inputs.unit = ParseUnit(options.Required("unit"));
     inputs.unitsText = optics::kDistanceUnitNames[static_cast<std::size_t>(inputs.unit)];
     inputs.circleOfConfusionMm = optics::CircleOfConfusion(reference, camera.cropFactor);
     inputs.circleOfConfusionText = text::FormatFixed(inputs.circleOfConfusionMm, 4);
     return inputs;
+}
+
+// Writes a command's results with `write` and makes sure they arrived: a full disk, a closed
+// output or a file-size limit refuses them, perhaps only when the buffer is flushed, and a cut
+// result must not pass for a whole one. errno is cleared first, so what a failed write leaves
+// there is its reason; a stream that fails without a system call gives none.
+int WriteResults(std::ostream& out, std::ostream& err, const std::function<void()>& write)
+{
+    errno = 0;
+    write();
+    if (out.flush())
+        return kSuccess;
+    const int reason = errno;
+    err << kMessagePrefix << "the output could not be written";
+    if (reason != 0)
+        err << ": " << std::generic_category().message(reason);
+    err << '\n';
+    return kOutputFailed;
 }
 
 // Where a chart command sends its pages, when it prints rather than writes CSV.
@@ -228,11 +260,9 @@ int OutputChart(const charts::ChartTable& chart, const std::string& header, cons
                 std::ostream& out, std::ostream& err)
 {
     const std::optional<PrintTarget> target = PrintTargetOf(options);
-    if (!target) {
-        WriteCsv(chart, out);
-        return kSuccess;
-    }
-    return PrintChartTable(chart, header, *target, err) ? kSuccess : kPrintFailed;
+    if (!target)
+        return WriteResults(out, err, [&chart, &out] { WriteCsv(chart, out); });
+    return PrintChartTable(chart, header, *target, err) ? kSuccess : kOutputFailed;
 }
 
 int Calculate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -243,28 +273,31 @@ int Calculate(std::span<const std::string_view> args, std::ostream& out, std::os
 
     optics::DofInput input;
     input.cropFactor = ParseCamera(options.Required("camera")).cropFactor;
-    input.focalLengthMm = ParsePositiveNumber(options.Required("focal"), "--focal");
+    input.focalLengthMm =
+        RequireNumber("--focal", options.Required("focal"), NumberRange::Positive);
     input.fNumber = ParseCalculatorFNumber(options.Required("fstop"));
     input.unit = ParseUnit(options.Required("unit"));
-    input.referenceCocMm =
-        ParsePositiveNumber(options.Get("coc-ref", kDefaultCocReference), "--coc-ref");
-    input.diopter = ReadTypedNumber(options.Get("diopter", ""));
-    const std::string distance = options.Get("distance", "");
-    input.distance = ReadTypedNumber(distance);
-    if (distance.empty() || !(input.distance > 0.0)) {
-        err << kDistanceMessage << '\n';
+    input.referenceCocMm = RequireNumber("--coc-ref", options.Get("coc-ref", kDefaultCocReference),
+                                         NumberRange::Positive);
+    input.diopter = ReadCalculatorField("--diopter", options.Get("diopter", "")).value_or(0.0);
+    const std::optional<double> distance =
+        ReadCalculatorField("--distance", options.Get("distance", ""));
+    if (!distance || !(*distance > 0.0)) {
+        err << kMessagePrefix << kDistanceMessage << '\n';
         return kBadArguments;
     }
+    input.distance = *distance;
 
     const optics::DofResultTexts texts =
         optics::FormatResultTexts(optics::CalculateDepthOfField(input));
-    out << "effective_focal\t" << texts.effectiveFocal << '\n'
-        << "near\t" << texts.nearLimit << '\n'
-        << "far\t" << texts.farLimit << '\n'
-        << "hyperfocal\t" << texts.hyperfocal << '\n'
-        << "coc\t" << texts.circleOfConfusion << '\n'
-        << "total\t" << texts.totalDepth << '\n';
-    return kSuccess;
+    return WriteResults(out, err, [&texts, &out] {
+        out << "effective_focal\t" << texts.effectiveFocal << '\n'
+            << "near\t" << texts.nearLimit << '\n'
+            << "far\t" << texts.farLimit << '\n'
+            << "hyperfocal\t" << texts.hyperfocal << '\n'
+            << "coc\t" << texts.circleOfConfusion << '\n'
+            << "total\t" << texts.totalDepth << '\n';
+    });
 }
 
 int HyperfocalChart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -297,19 +330,17 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
     const Options options(args, kOptions);
     charts::ChartInputs inputs = ChartInputsOf(options);
     inputs.focalLengthText = options.Required("focal");
-    inputs.focalLengthMm = ParsePositiveNumber(inputs.focalLengthText, "--focal");
+    inputs.focalLengthMm = RequireNumber("--focal", inputs.focalLengthText, NumberRange::Positive);
 
     const std::vector<std::string> steps = charts::MakeIncrementList();
     const std::string step = options.Get("step", charts::kInitialIncrement);
     if (std::find(steps.begin(), steps.end(), step) == steps.end())
         throw UsageError("unknown step " + Quoted(step) + " (0.05, 0.10, ... 10.00)");
-    // The chart dialog reads at most 14 characters of its start and end fields.
-    constexpr std::size_t kFieldLength = 14;
     const charts::DistanceList distances = charts::MakeDistanceList(
-        options.Get("start", "1.0").substr(0, kFieldLength),
-        options.Get("end", "100.0").substr(0, kFieldLength), step, charts::kMaxDistanceEntries);
+        DistanceRangeField(options, "start", "1.0"), DistanceRangeField(options, "end", "100.0"),
+        step, charts::kMaxDistanceEntries);
     if (distances.reachedLimit)
-        err << "note: the distance list stops at " << charts::kMaxDistanceEntries
+        err << kMessagePrefix << "note: the distance list stops at " << charts::kMaxDistanceEntries
             << " entries; choose a larger --step or a shorter range\n";
 
     const std::vector<std::string> selected =
@@ -321,17 +352,18 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
         options, out, err);
 }
 
-int ListCameras(std::span<const std::string_view> args, std::ostream& out)
+int ListCameras(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
     const Options noOptions(args, {});
-    for (const CameraInfo& camera : optics::CameraTable) {
-        std::array<char, 32> crop;
-        const auto end =
-            std::to_chars(crop.data(), crop.data() + crop.size(), camera.cropFactor).ptr;
-        out << camera.index << '\t' << camera.name << '\t' << std::string_view(crop.data(), end)
-            << '\n';
-    }
-    return kSuccess;
+    return WriteResults(out, err, [&out] {
+        for (const CameraInfo& camera : optics::CameraTable) {
+            std::array<char, 32> crop;
+            const auto end =
+                std::to_chars(crop.data(), crop.data() + crop.size(), camera.cropFactor).ptr;
+            out << camera.index << '\t' << camera.name << '\t' << std::string_view(crop.data(), end)
+                << '\n';
+        }
+    });
 }
 
 } // namespace
@@ -345,10 +377,8 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
     const std::string_view command = args.front();
     const std::span<const std::string_view> rest = args.subspan(1);
     if (command == "--help" || command == "-h" ||
-        std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-        out << kHelp;
-        return kSuccess;
-    }
+        std::find(rest.begin(), rest.end(), "--help") != rest.end())
+        return WriteResults(out, err, [&out] { out << kHelp; });
     try {
         if (command == "calc")
             return Calculate(rest, out, err);
@@ -357,10 +387,10 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
         if (command == "dof")
             return DofChart(rest, out, err);
         if (command == "cameras")
-            return ListCameras(rest, out);
+            return ListCameras(rest, out, err);
         throw UsageError("unknown command " + Quoted(command) + " (see --help)");
     } catch (const UsageError& error) {
-        err << "mirsekdof-cli: " << error.what() << '\n';
+        err << kMessagePrefix << error.what() << '\n';
         return kBadArguments;
     }
 }

@@ -9,10 +9,11 @@
 namespace cli
 {
 
-enum ExitCode : int { kSuccess = 0, kPrintFailed = 1, kBadArguments = 2 };
+enum ExitCode : int { kSuccess = 0, kOutputFailed = 1, kBadArguments = 2 };
 
 // Runs one command, `args` being the arguments after the program name. Results go to `out`,
-// the reason for a refusal to `err` in one line.
+// the reason for a refusal to `err` in one line. kOutputFailed when a chart could not be printed
+// or `out` could not take the results.
 int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 } // namespace cli

@@ -1,9 +1,12 @@
 #include "CliRun.h"
+#include "ProgramRun.h"
 #include "ScopedLocale.h"
 
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,21 @@ constexpr std::string_view kWorkedExample = "effective_focal\t50.00 mm\n"
                                             "hyperfocal\t50.696252\n"
                                             "coc\t0.020289\n"
                                             "total\t4.046248\n";
+
+// A refusal: exit code 2, nothing on standard output, one line naming what was wrong.
+void ExpectRefusal(const CliRun& run, std::string_view names)
+{
+    EXPECT_EQ(run.exitCode, cli::kBadArguments);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, StartsWith("mirsekdof-cli: "));
+    EXPECT_THAT(run.err, HasSubstr(names));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+}
+
+// Standard output as a full disk is: it takes nothing.
+class RefusingOutput : public std::streambuf
+{
+};
 
 TEST(CommandLine, CalculatesTheWorkedExample)
 {
@@ -63,13 +81,14 @@ TEST(CommandLine, ReadsDistancesAsTheCalculatorDoes)
 
 TEST(CommandLine, RefusesADistanceThatIsNotPositive)
 {
-    for (const char* distance : {"", "0", "-3", "abc", "."}) {
+    for (const char* distance : {"", "0", "-3"}) {
         SCOPED_TRACE(distance);
         const CliRun run = RunCli({"calc", "--camera", "Nikon D70", "--focal", "50", "--fstop",
                                    "f/8", "--unit", "feet", "--distance", distance});
         EXPECT_EQ(run.exitCode, cli::kBadArguments);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "You must enter a non-zero, positive distance to the subject.\n");
+        EXPECT_EQ(run.err, "mirsekdof-cli: You must enter a non-zero, positive distance to the "
+                           "subject.\n");
     }
     const CliRun missing = RunCli(
         {"calc", "--camera", "Nikon D70", "--focal", "50", "--fstop", "f/8", "--unit", "feet"});
@@ -103,7 +122,7 @@ TEST(CommandLine, NamesWhatWasWrongInOneLine)
          "unknown unit 'yards'"},
         {{"calc", "--camera", "27", "--focal", "50", "--fstop", "g/8", "--unit", "feet",
           "--distance", "10"},
-         "unknown f-stop 'g/8'"},
+         "invalid --fstop 'g/8'"},
         {{"calc", "--camera", "27", "--focal", "wide", "--fstop", "f/8", "--unit", "feet",
           "--distance", "10"},
          "invalid --focal 'wide'"},
@@ -122,13 +141,64 @@ TEST(CommandLine, NamesWhatWasWrongInOneLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names);
-        const CliRun run = RunCli(c.args);
-        EXPECT_EQ(run.exitCode, cli::kBadArguments);
-        EXPECT_EQ(run.out, "");
-        EXPECT_THAT(run.err, StartsWith("mirsekdof-cli: "));
-        EXPECT_THAT(run.err, HasSubstr(c.names));
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        ExpectRefusal(RunCli(c.args), c.names);
     }
+}
+
+TEST(CommandLine, RefusesANumberThatIsNotWholeOrOutOfReach)
+{
+    struct Case {
+        std::string_view command;
+        std::string_view option;
+        std::string_view value;
+        std::string_view rule;
+    };
+    constexpr std::string_view kAnyNumber = "give a number from -1e+15 to 1e+15";
+    constexpr std::string_view kPositive = "give a positive number up to 1e+15";
+    constexpr std::string_view kNotNegative = "give a number from 0 to 1e+15";
+    const Case cases[] = {
+        {"calc", "--distance", "10 metres", kAnyNumber},
+        {"calc", "--distance", "10,5", kAnyNumber}, // ',' is no decimal separator in "C"
+        {"calc", "--distance", "abc", kAnyNumber},
+        {"calc", "--distance", "1e999", kAnyNumber},
+        {"calc", "--distance", "inf", kAnyNumber},
+        {"calc", "--diopter", "nan", kAnyNumber},
+        {"calc", "--distance", "10.000000000000000000000000000", "at most 29 characters"},
+        {"calc", "--focal", "1e308", kPositive},
+        {"calc", "--fstop", "f/8.0.0", kPositive},
+        {"dof", "--start", "-1", kNotNegative},
+        {"dof", "--start", "1.0000000000000", "at most 14 characters"},
+        {"dof", "--end", "100 ft", kNotNegative},
+        {"dof", "--end", "2e15", kNotNegative},
+        {"dof", "--coc-ref", "0.03mm", kPositive},
+    };
+    const std::vector<std::pair<std::string_view, std::string_view>> required = {
+        {"--focal", "50"}, {"--fstop", "f/8"}, {"--distance", "10"}};
+    for (const Case& c : cases) {
+        const std::string message = "invalid " + std::string(c.option) + " '" +
+                                    std::string(c.value) + "': " + std::string(c.rule);
+        SCOPED_TRACE(message);
+        std::vector<std::string_view> args = {c.command, "--camera", "27",   "--unit",
+                                              "feet",    c.option,   c.value};
+        // calc needs these three, dof its focal length only.
+        for (const auto& [option, value] : required) {
+            if (option != c.option && (c.command == "calc" || option == "--focal"))
+                args.insert(args.end(), {option, value});
+        }
+        ExpectRefusal(RunCli(args), message);
+    }
+}
+
+TEST(CommandLine, TakesNumbersUpToTheirLimits)
+{
+    EXPECT_EQ(RunCli({"calc", "--camera", "27", "--focal", "1e15", "--fstop", "f/8", "--unit",
+                      "feet", "--distance", "10.00000000000000000000000000"})
+                  .exitCode,
+              cli::kSuccess);
+    EXPECT_EQ(RunCli({"dof", "--camera", "27", "--unit", "feet", "--focal", "50", "--start",
+                      "1.000000000000", "--end", "2.000000000000", "--distance", "2.00"})
+                  .exitCode,
+              cli::kSuccess);
 }
 
 TEST(CommandLine, HyperfocalChartAsCsvInListOrder)
@@ -165,7 +235,53 @@ TEST(CommandLine, DistanceListLimitIsANoteNotAFailure)
     const CliRun run = RunCli({"dof", "--camera", "27", "--unit", "feet", "--focal", "50",
                                "--start", "1", "--end", "1e12", "--step", "0.05"});
     EXPECT_EQ(run.exitCode, cli::kSuccess);
-    EXPECT_THAT(run.err, HasSubstr("stops at 100000 entries"));
+    EXPECT_THAT(run.err, StartsWith("mirsekdof-cli: note: the distance list stops at 100000 "
+                                    "entries"));
+}
+
+TEST(CommandLine, OutputThatCannotBeWrittenIsOneLineAndExitCodeOne)
+{
+    const std::vector<std::vector<std::string_view>> commands = {
+        {"calc", "--camera", "27", "--focal", "50", "--fstop", "f/8", "--unit", "feet",
+         "--distance", "10"},
+        {"dof", "--camera", "27", "--unit", "feet", "--focal", "50", "--distance", "all"},
+        {"cameras"},
+        {"--help"},
+    };
+    for (const std::vector<std::string_view>& args : commands) {
+        SCOPED_TRACE(args.front());
+        RefusingOutput refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(cli::RunCommandLine(args, out, err), cli::kOutputFailed);
+        // No system call failed, so there is no reason to give.
+        EXPECT_EQ(err.str(), "mirsekdof-cli: the output could not be written\n");
+    }
+}
+
+TEST(CommandLineProgram, OutputThatCannotBeWrittenGivesTheSystemsReason)
+{
+    QTemporaryDir folder;
+    const std::string limitedFile = folder.filePath("chart.csv").toStdString();
+    struct Case {
+        StandardOutput output;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"/dev/full"}, "No space left on device"},
+        {{nullptr}, "Bad file descriptor"},
+        {{limitedFile.c_str(), true}, "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        // Many pages of CSV: the disk refuses them while they are written, not at the end.
+        const ProgramRun run = RunProgram(
+            {"dof", "--camera", "27", "--unit", "feet", "--focal", "50", "--fstop", "all"},
+            c.output);
+        EXPECT_EQ(run.exitCode, cli::kOutputFailed);
+        EXPECT_EQ(run.err, std::string("mirsekdof-cli: the output could not be written: ") +
+                               c.reason + "\n");
+    }
 }
 
 TEST(CommandLine, ListsCamerasAndHelps)

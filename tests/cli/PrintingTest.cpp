@@ -53,7 +53,7 @@ TEST(CommandLinePrinting, WhatCannotPrintIsOneLineAndExitCodeOne)
                                               "--lens",     "50.0",     "--fstop", "f/8"};
         args.insert(args.end(), c.target.begin(), c.target.end());
         const CliRun run = RunCli(args);
-        EXPECT_EQ(run.exitCode, cli::kPrintFailed);
+        EXPECT_EQ(run.exitCode, cli::kOutputFailed);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.reason);
     }
