@@ -48,7 +48,7 @@ Usage:
 
 Options take their value as "--name value" or "--name=value". A number is the
 whole value, with '.' as the point ("10 metres" is refused, not read as 10), and
-lies between -1e15 and 1e15.
+lies between -1e15 and 1e15; a positive one is at least 1e-15.
 
 calc        prints the calculator's six results, one a line, as key<TAB>text:
             effective_focal, near, far, hyperfocal, coc, total.

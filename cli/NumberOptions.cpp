@@ -22,16 +22,15 @@ bool InRange(double value, NumberRange range)
     case NumberRange::NotNegative:
         return !std::signbit(value); // "-0" too has the minus sign
     case NumberRange::Positive:
-        return value > 0.0;
+        return value >= kSmallestPositiveNumber;
     }
     return false;
 }
 
-std::string LargestNumberText()
+std::string NumberText(double value)
 {
     std::array<char, 32> buffer;
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), kLargestNumber).ptr;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     return std::string(buffer.data(), end);
 }
 
@@ -39,11 +38,12 @@ std::string RangeText(NumberRange range)
 {
     switch (range) {
     case NumberRange::Any:
-        return "a number from -" + LargestNumberText() + " to " + LargestNumberText();
+        return "a number from " + NumberText(-kLargestNumber) + " to " + NumberText(kLargestNumber);
     case NumberRange::NotNegative:
-        return "a number from 0 to " + LargestNumberText();
+        return "a number from 0 to " + NumberText(kLargestNumber);
     case NumberRange::Positive:
-        return "a positive number up to " + LargestNumberText();
+        return "a positive number from " + NumberText(kSmallestPositiveNumber) + " to " +
+               NumberText(kLargestNumber);
     }
     return {};
 }

@@ -12,18 +12,19 @@
 namespace cli
 {
 
-// The largest magnitude of a number on the command line. It lies far beyond any focal length,
-// f-number, circle of confusion or distance a photographer means (the Sun is 1.5e13 centimetres
-// away), and keeps the arithmetic finite: its largest product, the hyperfocal distance (focal
-// length squared over circle of confusion times f-number) times the subject distance in
-// millimetres, stays below 1e48 / (circle of confusion × f-number), where a double reaches
-// 1.8e308. --help and the README name it too.
+// The largest magnitude of a number on the command line; the smallest positive number is its
+// inverse. The range lies far beyond any focal length, f-number, circle of confusion or distance
+// a photographer means (the Sun is 1.5e13 centimetres away), and keeps the arithmetic finite: its
+// largest product, the hyperfocal distance (focal length squared over circle of confusion times
+// f-number) times the subject distance in millimetres, stays below 1e30 / 1e-30 * 1e15 * 1e3 =
+// 1e78, where a double reaches 1.8e308. --help and the README name it too.
 inline constexpr double kLargestNumber = 1e15;
+inline constexpr double kSmallestPositiveNumber = 1 / kLargestNumber;
 
 enum class NumberRange {
     Any,         // -kLargestNumber to kLargestNumber
     NotNegative, // no minus sign, as in a field that takes none
-    Positive,    // above zero
+    Positive,    // kSmallestPositiveNumber and above
 };
 
 // The number the whole of `text` is, read with the classic rules ('.' as the point), when it is

@@ -7,6 +7,8 @@
 #include <QTemporaryFile>
 #include <cups/cups.h>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 struct PrinterDevice::Destination {
@@ -57,6 +59,18 @@ private:
     int m_count = 0;
     cups_option_t* m_options = nullptr;
 };
+
+// Qt's PDF writer does not tell of a write that failed (a full disk, a file-size limit). The
+// last line it writes is "%%EOF", so a PDF that ends with it reached the disk whole.
+bool IsCompletePdf(const std::string& path)
+{
+    constexpr std::string_view kLastLine = "%%EOF\n";
+    std::ifstream file(path, std::ios::binary);
+    if (!file.seekg(-static_cast<std::streamoff>(kLastLine.size()), std::ios::end))
+        return false;
+    std::string tail(kLastLine.size(), '\0');
+    return file.read(tail.data(), static_cast<std::streamsize>(tail.size())) && tail == kLastLine;
+}
 
 } // namespace
 
@@ -143,7 +157,10 @@ bool PrinterDevice::Finish(std::string* error)
     if (m_temporaryFile.empty())
         return false;
     bool delivered = false;
-    if (PrintsToFile()) {
+    if (!IsCompletePdf(m_temporaryFile)) {
+        if (error)
+            *error = "not all of the pages could be written to disk";
+    } else if (PrintsToFile()) {
         std::error_code failure;
         const QByteArray target = QFile::encodeName(FromUtf8(m_destination->file));
         std::filesystem::rename(m_temporaryFile, target.toStdString(), failure);

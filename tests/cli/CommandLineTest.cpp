@@ -1,5 +1,5 @@
+#include "ChildProcess.h"
 #include "CliRun.h"
-#include "ProgramRun.h"
 #include "ScopedLocale.h"
 
 #include <QTemporaryDir>
@@ -154,7 +154,7 @@ TEST(CommandLine, RefusesANumberThatIsNotWholeOrOutOfReach)
         std::string_view rule;
     };
     constexpr std::string_view kAnyNumber = "give a number from -1e+15 to 1e+15";
-    constexpr std::string_view kPositive = "give a positive number up to 1e+15";
+    constexpr std::string_view kPositive = "give a positive number from 1e-15 to 1e+15";
     constexpr std::string_view kNotNegative = "give a number from 0 to 1e+15";
     const Case cases[] = {
         {"calc", "--distance", "10 metres", kAnyNumber},
@@ -171,6 +171,7 @@ TEST(CommandLine, RefusesANumberThatIsNotWholeOrOutOfReach)
         {"dof", "--end", "100 ft", kNotNegative},
         {"dof", "--end", "2e15", kNotNegative},
         {"dof", "--coc-ref", "0.03mm", kPositive},
+        {"dof", "--coc-ref", "1e-310", kPositive}, // the hyperfocal distance would be infinite
     };
     const std::vector<std::pair<std::string_view, std::string_view>> required = {
         {"--focal", "50"}, {"--fstop", "f/8"}, {"--distance", "10"}};
@@ -264,20 +265,21 @@ TEST(CommandLineProgram, OutputThatCannotBeWrittenGivesTheSystemsReason)
     QTemporaryDir folder;
     const std::string limitedFile = folder.filePath("chart.csv").toStdString();
     struct Case {
-        StandardOutput output;
+        ChildOptions output;
         const char* reason;
     };
     const Case cases[] = {
-        {{"/dev/full"}, "No space left on device"},
-        {{nullptr}, "Bad file descriptor"},
-        {{limitedFile.c_str(), true}, "File too large"},
+        {{.outputFile = "/dev/full"}, "No space left on device"},
+        {{.closeOutput = true}, "Bad file descriptor"},
+        {{.outputFile = limitedFile, .noFileGrowth = true}, "File too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         // Many pages of CSV: the disk refuses them while they are written, not at the end.
-        const ProgramRun run = RunProgram(
-            {"dof", "--camera", "27", "--unit", "feet", "--focal", "50", "--fstop", "all"},
-            c.output);
+        const ChildResult run =
+            RunChild(MIRSEKDOF_CLI_PROGRAM,
+                     {"dof", "--camera", "27", "--unit", "feet", "--focal", "50", "--fstop", "all"},
+                     c.output);
         EXPECT_EQ(run.exitCode, cli::kOutputFailed);
         EXPECT_EQ(run.err, std::string("mirsekdof-cli: the output could not be written: ") +
                                c.reason + "\n");

@@ -1,6 +1,8 @@
 #include "CliRun.h"
+#include "FileConditions.h"
 #include "PdfText.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -61,6 +63,19 @@ TEST(CommandLinePrinting, WhatCannotPrintIsOneLineAndExitCodeOne)
                       "--printer", "office"})
                   .exitCode,
               cli::kBadArguments);
+}
+
+TEST(CommandLinePrinting, PdfCutShortByTheDiskIsAFailureAndLeavesNoFile)
+{
+    QTemporaryDir folder;
+    const std::string pdf = folder.filePath("chart.pdf").toStdString();
+    const FileSizeLimit limit(4096);
+    const CliRun run = RunCli({"dof", "--camera", "27", "--unit", "feet", "--focal", "50",
+                               "--distance", "all", "--fstop", "all", "--pdf", pdf});
+    EXPECT_EQ(run.exitCode, cli::kOutputFailed);
+    EXPECT_EQ(run.err, "mirsekdof-cli: the pages could not be delivered: not all of the pages "
+                       "could be written to disk\n");
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 } // namespace
