@@ -1,5 +1,7 @@
 #include "cli/Options.h"
 
+#include "cli/Messages.h"
+
 #include <algorithm>
 
 namespace cli
@@ -10,7 +12,7 @@ Options::Options(std::span<const std::string_view> args, std::span<const OptionS
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string_view arg = args[k];
         if (!arg.starts_with("--"))
-            throw UsageError("unexpected argument '" + std::string(arg) + "'");
+            throw UsageError("unexpected argument " + Quoted(arg));
         const std::size_t equals = arg.find('=');
         const std::string_view name =
             arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
