@@ -1,0 +1,57 @@
+#include "ChartInputsCheck.h"
+#include "SettingsFileCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> FilesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Content(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// Every seed and every input that once broke a property, through the fuzzer's own check.
+void Replay(const std::string& target, BrokenProperties (*check)(std::string_view))
+{
+    for (const char* corpus : {"corpus", "regression"}) {
+        const std::vector<fs::path> files =
+            FilesIn(fs::path(MIRSEKDOF_FUZZ_INPUTS) / corpus / target);
+        EXPECT_FALSE(files.empty()) << corpus << "/" << target << " holds no input";
+        for (const fs::path& file : files) {
+            SCOPED_TRACE(file.string());
+            EXPECT_THAT(check(Content(file)).Names(), testing::IsEmpty());
+        }
+    }
+}
+
+TEST(FuzzCorpus, SettingsFilesKeepTheirProperties)
+{
+    Replay("settings", CheckSettingsFile);
+}
+
+TEST(FuzzCorpus, ChartInputsKeepTheirProperties)
+{
+    Replay("chart-inputs", CheckChartInputs);
+}
+
+} // namespace
