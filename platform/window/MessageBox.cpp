@@ -34,8 +34,10 @@ int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, 
     if (Handler())
         return Handler()({std::string(text), std::string(caption), type});
 
-    QMessageBox box(IconOf(type), QString::fromUtf8(caption.data(), caption.size()),
-                    QString::fromUtf8(text.data(), text.size()), QMessageBox::NoButton, owner);
+    QMessageBox box(IconOf(type),
+                    QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::NoButton, owner);
     switch (type & 0xF) {
     case MB_OKCANCEL:
         box.addButton(QMessageBox::Ok);
