@@ -1,7 +1,7 @@
 #include "platform/system/Archive.h"
 
-#include "platform/system/FileException.h"
 #include "FileConditions.h"
+#include "platform/system/FileException.h"
 
 #include <QByteArray>
 #include <QFile>
