@@ -10,10 +10,13 @@
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 struct ChildOptions {
     // Where standard output goes instead of ChildResult::out: a file created or emptied for it,
@@ -39,6 +42,14 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
     for (std::string& text : argvTexts)
         argv.push_back(text.data());
     argv.push_back(nullptr);
+    // The test's environment without LOCPATH, the tests' own locale folder: glibc keeps a copy of
+    // it that it never frees, which a sanitizer build's child would report as a leak at exit.
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("LOCPATH="))
+            envp.push_back(*variable);
+    }
+    envp.push_back(nullptr);
 
     std::array<int, 2> outPipe{}, errPipe{};
     if (::pipe2(outPipe.data(), O_CLOEXEC) != 0 || ::pipe2(errPipe.data(), O_CLOEXEC) != 0)
@@ -58,7 +69,7 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
             const rlimit none{0, 0};
             ::setrlimit(RLIMIT_FSIZE, &none);
         }
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(outPipe[1]);
