@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include "ChildProcess.h"
+#include "FileBytes.h"
 #include "FileConditions.h"
 #include "app/DataState.h"
 #include "platform/system/File.h"
@@ -9,7 +10,6 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <filesystem>
@@ -71,20 +71,6 @@ protected:
 
     static std::string Path() { return SettingsFilePath(); }
 
-    void WriteSettingsFile(const std::string& bytes) const
-    {
-        QFile file(QString::fromStdString(Path()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes.data(), qint64(bytes.size()));
-    }
-
-    std::string SettingsFileBytes() const
-    {
-        QFile file(QString::fromStdString(Path()));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll().toStdString();
-    }
-
     // Exactly one box, with the warning icon and the program's name as caption.
     void ExpectOneWarning(const std::string& text)
     {
@@ -129,7 +115,7 @@ TEST_F(SettingsTest, DefaultsSaveAsTheKnownBytesAndLoadBack)
 {
     CDataState saved;
     ASSERT_TRUE(SaveSettings(&saved));
-    EXPECT_EQ(SettingsFileBytes(), kDefaultFile);
+    EXPECT_EQ(FileBytes(Path()), kDefaultFile);
 
     CDataState loaded;
     loaded.m_strCamera = "Canon EOS 10D";
@@ -175,7 +161,7 @@ TEST_F(SettingsTest, LoadKeepsTheStringsReadBeforeAnError)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteSettingsFile(c.bytes);
+        ASSERT_TRUE(WriteFileBytes(Path(), c.bytes));
         CDataState state;
         EXPECT_EQ(LoadSettings(&state), c.read);
         EXPECT_EQ(Members(state), c.expected);
@@ -192,18 +178,18 @@ TEST_F(SettingsTest, LongStringsSurviveLoadAndSaveByteForByte)
                              Bytes("FF FF FF FE FF 00 00") + std::string(65534, 'f') +
                              Bytes("FF FD FF") + std::string(65533, 's') + Counted("") +
                              Counted("0.03");
-    WriteSettingsFile(file);
+    ASSERT_TRUE(WriteFileBytes(Path(), file));
     CDataState state;
     ASSERT_TRUE(LoadSettings(&state));
     EXPECT_EQ(state.m_strUnit, "");
     ASSERT_TRUE(SaveSettings(&state));
-    EXPECT_TRUE(SettingsFileBytes() == file);
+    EXPECT_TRUE(FileBytes(Path()) == file);
 }
 
 TEST_F(SettingsTest, SharedFileIsReportedAndKept)
 {
     const std::string path = Path();
-    WriteSettingsFile(kDefaultFile);
+    ASSERT_TRUE(WriteFileBytes(Path(), kDefaultFile));
     CDataState state;
     {
         CFile otherOpener(path, CFile::modeRead | CFile::shareExclusive);
@@ -213,7 +199,7 @@ TEST_F(SettingsTest, SharedFileIsReportedAndKept)
         EXPECT_FALSE(SaveSettings(&state));
         ExpectOneWarning("A sharing violation occurred while accessing " + path + ".");
     }
-    EXPECT_EQ(SettingsFileBytes(), kDefaultFile);
+    EXPECT_EQ(FileBytes(Path()), kDefaultFile);
     EXPECT_EQ(state.m_strCamera, "Leica M6");
 }
 
@@ -254,7 +240,7 @@ TEST_F(SettingsTest, WhatIsNoRegularFileIsDeniedWithoutWaitingOrReplacingIt)
 
 TEST_F(SettingsTest, FailedSaveLeavesTheSavedFileByteForByte)
 {
-    WriteSettingsFile(kDefaultFile);
+    ASSERT_TRUE(WriteFileBytes(Path(), kDefaultFile));
     CDataState state;
     state.m_strCamera = std::string(5000, 'c');
     {
@@ -262,7 +248,7 @@ TEST_F(SettingsTest, FailedSaveLeavesTheSavedFileByteForByte)
         EXPECT_FALSE(SaveSettings(&state));
     }
     ExpectOneWarning("Disk full while accessing " + Path() + ".");
-    EXPECT_EQ(SettingsFileBytes(), kDefaultFile);
+    EXPECT_EQ(FileBytes(Path()), kDefaultFile);
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{"mirsekdof.ini"});
 }
 
@@ -303,7 +289,7 @@ TEST_F(SettingsTest, ReadOnlyFolderSavesOnlyIntoAWritableFileInIt)
     EXPECT_FALSE(saveInLockedFolder());
     ExpectOneWarning("Access to " + folder + "/mirsekdof.ini was denied.");
 
-    WriteSettingsFile(kDefaultFile);
+    ASSERT_TRUE(WriteFileBytes(Path(), kDefaultFile));
     std::filesystem::permissions(Path(), std::filesystem::perms(0666));
     EXPECT_TRUE(saveInLockedFolder());
     EXPECT_TRUE(m_boxes.empty());

@@ -1,11 +1,10 @@
 #include "ChartInputsCheck.h"
+#include "FileBytes.h"
 #include "SettingsFileCheck.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,6 @@ std::vector<fs::path> FilesIn(const fs::path& folder)
     return files;
 }
 
-std::string Content(const fs::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
 // Every seed and every input that once broke a property, through the fuzzer's own check.
 void Replay(const std::string& target, BrokenProperties (*check)(std::string_view))
 {
@@ -39,7 +32,9 @@ void Replay(const std::string& target, BrokenProperties (*check)(std::string_vie
         EXPECT_FALSE(files.empty()) << corpus << "/" << target << " holds no input";
         for (const fs::path& file : files) {
             SCOPED_TRACE(file.string());
-            EXPECT_THAT(check(Content(file)).Names(), testing::IsEmpty());
+            const std::optional<std::string> content = FileBytes(file.string());
+            ASSERT_TRUE(content);
+            EXPECT_THAT(check(*content).Names(), testing::IsEmpty());
         }
     }
 }

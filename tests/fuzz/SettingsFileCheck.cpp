@@ -1,5 +1,6 @@
 #include "SettingsFileCheck.h"
 
+#include "FileBytes.h"
 #include "app/DataState.h"
 #include "app/Settings.h"
 #include "platform/system/Archive.h"
@@ -13,8 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -112,20 +112,6 @@ private:
     int m_boxes = 0;
 };
 
-void WriteFile(const std::string& path, std::string_view content)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!file.flush())
-        throw std::runtime_error("cannot write " + path);
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 bool IsAscii(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(),
@@ -139,7 +125,8 @@ BrokenProperties CheckSettingsFile(std::string_view content)
     SettingsSeams seams;
     BrokenProperties broken;
     const std::string path = SettingsFilePath();
-    WriteFile(path, content);
+    if (!WriteFileBytes(path, content))
+        throw std::runtime_error("cannot write " + path);
 
     const std::vector<std::string> inFull = StringsInFull(path);
     CDataState loaded;
@@ -156,20 +143,20 @@ BrokenProperties CheckSettingsFile(std::string_view content)
 
     broken.Expect(SaveSettings(&loaded) && seams.TakeBoxCount() == 0,
                   "what a file loads saves without an error");
-    const std::string saved = ReadFile(path);
+    const std::optional<std::string> saved = FileBytes(path);
 
     CDataState reloaded;
     broken.Expect(LoadSettings(&reloaded) && seams.TakeBoxCount() == 0,
                   "a saved file loads without an error");
     broken.Expect(MembersOf(reloaded) == members, "a saved file loads back the strings saved");
-    broken.Expect(SaveSettings(&reloaded) && ReadFile(path) == saved,
+    broken.Expect(SaveSettings(&reloaded) && FileBytes(path) == saved,
                   "saving what a saved file loads writes the same bytes");
 
     // A file may spell a string longer than needed (a wider length prefix, the wide form), never
     // shorter; the program's own file spells each the shortest way. Wide strings of other than
     // ASCII can come out longer as UTF-8, so only ASCII is compared.
     if (read && std::all_of(members.begin(), members.end(), IsAscii))
-        broken.Expect(saved.size() <= content.size(),
+        broken.Expect(saved && saved->size() <= content.size(),
                       "a saved file of ASCII strings is the shortest the reader takes");
     return broken;
 }

@@ -1,10 +1,10 @@
 #include "platform/system/Archive.h"
 
+#include "FileBytes.h"
 #include "FileConditions.h"
 #include "platform/system/FileException.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
@@ -30,20 +30,6 @@ class CArchiveTest : public testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
-
-    void WriteFileBytes(const std::string& bytes) const
-    {
-        QFile file(QString::fromStdString(m_path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes.data(), qint64(bytes.size()));
-    }
-
-    std::string FileBytes() const
-    {
-        QFile file(QString::fromStdString(m_path));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll().toStdString();
-    }
 
     QTemporaryDir m_folder;
     std::string m_path = m_folder.filePath("archive.bin").toStdString();
@@ -80,7 +66,7 @@ TEST_F(CArchiveTest, StringsGetTheShortestLengthPrefixAndReadBack)
         archive.Close();
         file.Close();
     }
-    EXPECT_TRUE(FileBytes() == expectedFile);
+    EXPECT_TRUE(FileBytes(m_path) == expectedFile);
 
     CFile file(m_path, CFile::modeRead);
     CArchive archive(file, CArchive::load);
@@ -106,7 +92,7 @@ TEST_F(CArchiveTest, WideStringsArriveAsUtf8)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.substr(0, 10));
-        WriteFileBytes(c.bytes + "\x02ok");
+        ASSERT_TRUE(WriteFileBytes(m_path, c.bytes + "\x02ok"));
         CFile file(m_path, CFile::modeRead);
         CArchive archive(file, CArchive::load);
         std::string text, next;
@@ -128,7 +114,7 @@ TEST_F(CArchiveTest, DamagedInputEndsTheFileAndKeepsTheTarget)
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(testing::PrintToString(bytes));
-        WriteFileBytes(bytes);
+        ASSERT_TRUE(WriteFileBytes(m_path, bytes));
         CFile file(m_path, CFile::modeRead);
         CArchive archive(file, CArchive::load);
         std::string text = "kept";

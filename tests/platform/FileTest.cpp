@@ -1,10 +1,10 @@
 #include "platform/system/File.h"
 
+#include "FileBytes.h"
 #include "FileConditions.h"
 #include "platform/system/FileException.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <fcntl.h>
@@ -63,20 +63,6 @@ protected:
 
     std::string PathOf(const char* name) const { return m_folder.filePath(name).toStdString(); }
 
-    static void WriteFile(const std::string& path, const QByteArray& bytes)
-    {
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
-    static QByteArray ReadFile(const std::string& path)
-    {
-        QFile file(QString::fromStdString(path));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
     // Every name in the folder: a replacement leaves no file of its own behind.
     QStringList FolderEntries() const
     {
@@ -121,7 +107,7 @@ TEST_F(CFileTest, CreateReplacesTheFileAndReadGivesItBack)
 TEST_F(CFileTest, ExclusiveWriterShutsOutEveryOtherAndKeepsTheOldContentUntilClose)
 {
     const std::string path = PathOf("held.bin");
-    WriteFile(path, "old");
+    ASSERT_TRUE(WriteFileBytes(path, "old"));
     CFile owner(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
     owner.Write("new", 3);
 
@@ -129,10 +115,10 @@ TEST_F(CFileTest, ExclusiveWriterShutsOutEveryOtherAndKeepsTheOldContentUntilClo
               CFileException::sharingViolation);
     EXPECT_EQ(CauseOfOpening(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive),
               CFileException::sharingViolation);
-    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(FileBytes(path), "old");
 
     owner.Close();
-    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(FileBytes(path), "new");
     EXPECT_EQ(FolderEntries(), QStringList{"held.bin"});
     EXPECT_NO_THROW(CFile(path, CFile::modeRead | CFile::shareExclusive));
 }
@@ -140,12 +126,12 @@ TEST_F(CFileTest, ExclusiveWriterShutsOutEveryOtherAndKeepsTheOldContentUntilClo
 TEST_F(CFileTest, WriterWithoutCloseOrPastTheSizeLimitLeavesTheOldFileAlone)
 {
     const std::string path = PathOf("kept.bin");
-    WriteFile(path, "old");
+    ASSERT_TRUE(WriteFileBytes(path, "old"));
     {
         CFile abandoned(path, CFile::modeCreate | CFile::modeWrite);
         abandoned.Write("dropped", 7);
     }
-    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(FileBytes(path), "old");
     {
         const FileSizeLimit limit(2);
         CFile file(path, CFile::modeCreate | CFile::modeWrite);
@@ -157,7 +143,7 @@ TEST_F(CFileTest, WriterWithoutCloseOrPastTheSizeLimitLeavesTheOldFileAlone)
             EXPECT_EQ(error.m_strFileName, path);
         }
     }
-    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(FileBytes(path), "old");
     EXPECT_EQ(FolderEntries(), QStringList{"kept.bin"});
 }
 
@@ -165,7 +151,7 @@ TEST_F(CFileTest, ReplacementKeepsTheLinkAndThePermissions)
 {
     const std::string target = PathOf("target.bin");
     const std::string link = PathOf("link.bin");
-    WriteFile(target, "old");
+    ASSERT_TRUE(WriteFileBytes(target, "old"));
     ::chmod(target.c_str(), 0640);
     std::filesystem::create_symlink("target.bin", link);
 
@@ -174,7 +160,7 @@ TEST_F(CFileTest, ReplacementKeepsTheLinkAndThePermissions)
     file.Close();
 
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_EQ(FileBytes(target), "new");
     struct stat status {
     };
     ASSERT_EQ(::stat(target.c_str(), &status), 0);
@@ -186,7 +172,7 @@ TEST_F(CFileTest, ReadOnlyFolderGetsItsWritableFileWrittenInPlace)
     const std::string folder = PathOf("locked");
     const std::string path = folder + "/held.bin";
     std::filesystem::create_directory(folder);
-    WriteFile(path, "an older and longer text");
+    ASSERT_TRUE(WriteFileBytes(path, "an older and longer text"));
     ::chmod(path.c_str(), 0666);
     ::chmod(folder.c_str(), 0555);
     ::chmod(m_folder.path().toStdString().c_str(), 0755);
@@ -198,7 +184,7 @@ TEST_F(CFileTest, ReadOnlyFolderGetsItsWritableFileWrittenInPlace)
         EXPECT_EQ(CauseOfOpening(folder + "/absent.bin", CFile::modeCreate | CFile::modeWrite),
                   CFileException::accessDenied);
     }
-    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(FileBytes(path), "new");
     ::chmod(folder.c_str(), 0755);
 }
 
