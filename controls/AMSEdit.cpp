@@ -247,20 +247,27 @@ void CAMSEdit::NumericBehavior::HandleChar(UINT character, UINT repeatCount, UIN
 {
     if (m_pOwnerEdit->IsReadOnly())
         return;
+    // The field takes no digit grouping, so where the decimal symbol is not '.' (a ',' locale) a
+    // typed '.', from the keypad or not, can only mean that symbol: it goes in as the symbol.
+    const bool pointStandIn = character == '.' && m_chPoint != '.' && m_chMinus != '.';
+    const UINT typed = pointStandIn ? static_cast<unsigned char>(m_chPoint) : character;
     const Keystroke keystroke = ReadKeystroke();
     Outcome outcome = Outcome::InsertAndRenormalize; // control characters: Backspace, Ctrl+V...
-    if (character == static_cast<unsigned char>(m_chMinus) && NegativesAllowed())
-        outcome = TypeMinus(keystroke, character);
-    else if (character == static_cast<unsigned char>(m_chPoint) && m_nDecimalLimit > 0)
-        outcome = TypePoint(keystroke, character);
-    else if (IsDigit(character))
-        outcome = TypeDigit(keystroke, character);
-    else if (IsPrintable(character))
+    if (typed == static_cast<unsigned char>(m_chMinus) && NegativesAllowed())
+        outcome = TypeMinus(keystroke, typed);
+    else if (typed == static_cast<unsigned char>(m_chPoint) && m_nDecimalLimit > 0)
+        outcome = TypePoint(keystroke, typed);
+    else if (IsDigit(typed))
+        outcome = TypeDigit(keystroke, typed);
+    else if (IsPrintable(typed))
         outcome = Outcome::Done;
 
-    if (outcome == Outcome::Done || !AcceptsChar(character))
+    if (outcome == Outcome::Done || !AcceptsChar(typed))
         return;
-    m_pOwnerEdit->CEdit::OnChar(character, repeatCount, flags);
+    if (pointStandIn)
+        m_pOwnerEdit->ReplaceSel(std::string(1, m_chPoint), true);
+    else
+        m_pOwnerEdit->CEdit::OnChar(character, repeatCount, flags);
     if (outcome == Outcome::InsertAndRenormalize)
         Renormalize();
 }

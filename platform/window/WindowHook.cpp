@@ -50,7 +50,9 @@ UINT VirtualKeyOf(const QKeyEvent& event)
     }
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
         return static_cast<UINT>(key); // the same codes as the virtual keys
-    return static_cast<UINT>(key & 0xFFFF);
+    // No control looks at other keys on their key-down. Their Qt codes are no virtual keys: '.'
+    // would read as Delete (0x2E), '&' and '(' as Up and Down.
+    return 0;
 }
 
 // The character a key types, as the keyboard translation makes it: control codes for Backspace,

@@ -151,6 +151,7 @@ TEST_F(NumericFieldTest, KeysKeepTheShapeOfANumber)
         {"12|.34", Qt::Key_Period, "12.|34"},
         {"123|456789", Qt::Key_Period, "123.|4567"},
         {"1[2.3]4", Qt::Key_Period, "1.|4"},
+        {"1[2.3]", Qt::Key_Period, "1.|"},
         // the minus sign: inserted at the start, toggled anywhere else
         {"|", Qt::Key_Minus, "-|"},
         {"|5", Qt::Key_Minus, "-|5"},
@@ -386,16 +387,22 @@ TEST(NumericFieldLocaleTest, TakesTheUsersDecimalSymbol)
     QLineEdit edit;
     CAMSNumericEdit field(9, 4);
     field.SubclassWindow(&edit);
+    edit.show();
 
     field.SetWindowText("1.5");
     EXPECT_EQ(field.GetWindowText(), "15");
     field.SetWindowText("-1,23456");
     EXPECT_EQ(field.GetWindowText(), "-1,2345");
 
+    // A typed '.', from the keypad too, is the decimal symbol there, by the same rules.
     const KeyCase cases[] = {
         {"12|", Qt::Key_Comma, "12,|"},
         {"1|2,5", Qt::Key_Comma, "12,|5"},
-        {"12|", Qt::Key_Period, "12|"},
+        {"12|", Qt::Key_Period, "12,|"},
+        {"1|2,5", Qt::Key_Period, "12,|5"},
+        {"1[2,5]", Qt::Key_Comma, "1,|"},
+        {"1[2,5]", Qt::Key_Period, "1,|"},
+        {"123456789|", Qt::Key_Period | Qt::KeypadModifier, "123456789,|"},
         {"5|", Qt::Key_Minus, "-5|"},
     };
     for (const KeyCase& keyCase : cases) {
@@ -405,6 +412,16 @@ TEST(NumericFieldLocaleTest, TakesTheUsersDecimalSymbol)
         Press(edit, keyCase.key);
         EXPECT_EQ(Marked(field), keyCase.after) << keyCase.before;
     }
+
+    // Typed as a user would: "2.5" is two and a half.
+    edit.clear();
+    QTest::keyClicks(&edit, "2.5");
+    EXPECT_EQ(Marked(field), "2,5|");
+    // Pasted text keeps its rule: a '.' there is no decimal symbol.
+    edit.clear();
+    SetClipboard("2.5");
+    QTest::keySequence(&edit, QKeySequence::Paste);
+    EXPECT_EQ(field.GetWindowText(), "25");
 }
 
 } // namespace

@@ -397,6 +397,10 @@ TEST_F(ReportCtrlTest, EditorKeysMoveBetweenCellsOrDiscard)
     EXPECT_EQ(list().GetCellEditor()->GetWindowText(), "d");
     EXPECT_EQ(list().GetRowStates(1) & (RF_SELECTED | RF_FOCUSED), RF_SELECTED | RF_FOCUSED);
     EXPECT_EQ(list().GetRowStates(0) & RF_SELECTED, 0u);
+    // Characters whose key codes look like Up, Down and Delete are typed, not obeyed.
+    QTest::keyClicks(editor, "(&.");
+    EXPECT_TRUE(list().GetCellEditor()->GetWindowText().ends_with("(&."));
+    EXPECT_EQ(list().GetRowStates(1) & RF_FOCUSED, RF_FOCUSED);
 
     list().GetCellEditor()->SetWindowText("discarded");
     QTest::keyClick(editor, Qt::Key_Escape);
