@@ -71,6 +71,20 @@ bool CDOFChart::OnInitDialog()
     return true;
 }
 
+// A user who presses Enter after typing a range wants the distances, not the dialog closed and
+// the chart lost.
+void CDOFChart::OnOK()
+{
+    const CWnd* focus = GetFocus();
+    const HWND focused = focus ? focus->GetSafeHwnd() : nullptr;
+    if (focused && (focused == m_editStart.GetSafeHwnd() || focused == m_editEnd.GetSafeHwnd() ||
+                    focused == m_comboIncrement.GetSafeHwnd())) {
+        RebuildDistanceList();
+        return;
+    }
+    CDialog::OnOK();
+}
+
 // Runs whenever the increment changes and whenever start or end loses the focus, changed or not.
 void CDOFChart::RebuildDistanceList()
 {

@@ -38,6 +38,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     bool OnInitDialog() override;
+    // Enter in the start, end or increment field applies that field; elsewhere it closes.
+    void OnOK() override;
     const MessageMap* GetMessageMap() const override;
 
     void RebuildDistanceList();

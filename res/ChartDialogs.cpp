@@ -11,15 +11,16 @@ constexpr unsigned kShown = ReadOnly | AutoHScroll | Border;
 constexpr unsigned kDialogStyle =
     DialogStyle::Caption | DialogStyle::SysMenu | DialogStyle::ModalFrame;
 
+// The items are listed in the order Tab visits them: the choices, the chart, then the buttons.
 // clang-format off
 constexpr DialogItem kHyperfocalItems[] = {
+    {IDC_HF_LENS_LIST, ItemKind::ListBox, "", 15, 60, 48, 171, kChooser | TabStop},
+    {IDC_HF_FSTOP_LIST, ItemKind::ListBox, "", 72, 60, 48, 171, kChooser | TabStop},
+    {IDC_HF_CHART, ItemKind::ListView, "", 129, 60, 237, 171, ReportView | Border | TabStop},
     {IDC_HF_GENERATE, ItemKind::PushButton, "Generate Chart", 243, 6, 60, 14, TabStop},
     {IDC_HF_PRINT, ItemKind::PushButton, "Print Chart", 243, 27, 60, 14, TabStop},
     {IDOK, ItemKind::DefPushButton, "OK", 315, 6, 50, 14, TabStop},
     {IDCANCEL, ItemKind::PushButton, "Cancel", 315, 27, 50, 14, TabStop},
-    {IDC_HF_LENS_LIST, ItemKind::ListBox, "", 15, 60, 48, 171, kChooser},
-    {IDC_HF_FSTOP_LIST, ItemKind::ListBox, "", 72, 60, 48, 171, kChooser},
-    {IDC_HF_CHART, ItemKind::ListView, "", 129, 60, 237, 171, ReportView | Border},
     {IDC_HF_UNITS, ItemKind::Edit, "", 84, 6, 45, 14, kShown},
     {IDC_HF_COC, ItemKind::Edit, "", 84, 27, 45, 14, kShown},
     {IDC_STATIC, ItemKind::Label, "Units:", 15, 9, 63, 8, 0},
@@ -34,13 +35,13 @@ constexpr DialogItem kDofItems[] = {
     {IDC_DOF_INCREMENT, ItemKind::ComboBox, "", 183, 24, 42, 30, DropDownList | VScroll | TabStop},
     {IDC_DOF_START, ItemKind::Edit, "", 261, 6, 40, 14, AutoHScroll | Border | TabStop},
     {IDC_DOF_END, ItemKind::Edit, "", 261, 24, 40, 14, AutoHScroll | Border | TabStop},
+    {IDC_DOF_DISTANCE_LIST, ItemKind::ListBox, "", 9, 54, 48, 171, kChooser | TabStop},
+    {IDC_DOF_FSTOP_LIST, ItemKind::ListBox, "", 69, 54, 48, 171, kChooser | TabStop},
+    {IDC_DOF_CHART, ItemKind::ListView, "", 129, 54, 297, 171, ReportView | Border | TabStop},
     {IDC_DOF_GENERATE, ItemKind::PushButton, "Generate Chart", 315, 6, 57, 14, TabStop},
     {IDC_DOF_PRINT, ItemKind::PushButton, "Print Chart", 315, 24, 57, 14, TabStop},
     {IDOK, ItemKind::DefPushButton, "OK", 381, 6, 50, 14, TabStop},
     {IDCANCEL, ItemKind::PushButton, "Cancel", 381, 24, 50, 14, TabStop},
-    {IDC_DOF_DISTANCE_LIST, ItemKind::ListBox, "", 9, 54, 48, 171, kChooser | TabStop},
-    {IDC_DOF_FSTOP_LIST, ItemKind::ListBox, "", 69, 54, 48, 171, kChooser | TabStop},
-    {IDC_DOF_CHART, ItemKind::ListView, "", 129, 54, 297, 171, ReportView | Border | TabStop},
     {IDC_STATIC, ItemKind::Label, "Units:", 9, 9, 42, 8, 0},
     {IDC_STATIC, ItemKind::Label, "Circle of Confusion:", 9, 27, 66, 8, 0},
     {IDC_STATIC, ItemKind::Label, "Focal Length:", 135, 9, 48, 8, 0},

@@ -20,10 +20,13 @@ ListBoxModel* ModelOf(HWND window)
 
 } // namespace
 
+// The entries that come next are seen from the first, not from where the old ones were scrolled.
 void CListBox::ResetContent()
 {
-    if (ListBoxModel* model = ModelOf(GetSafeHwnd()))
+    if (ListBoxModel* model = ModelOf(GetSafeHwnd())) {
         model->Clear();
+        ViewOf(GetSafeHwnd())->scrollToTop();
+    }
 }
 
 int CListBox::AddString(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "platform/controls/AnimationView.h"
 #include "platform/controls/ListBoxModel.h"
+#include "platform/controls/ListBoxView.h"
 #include "platform/controls/OwnerDrawComboBox.h"
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/TabControl.h"
@@ -16,7 +17,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -183,7 +183,7 @@ QWidget* CreateComboBox(const DialogItemHost& host, const DialogItem& item)
 
 QWidget* CreateListBox(const DialogItemHost& host, const DialogItem& item)
 {
-    auto* list = new QListView(host.client);
+    auto* list = new ListBoxView(host.client);
     list->setModel(new ListBoxModel(list));
     list->setUniformItemSizes(true); // a hundred thousand entries lay out at once
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -7,10 +7,12 @@
 #include "print/ListPrintSetup.h"
 #include "res/Resource.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +157,92 @@ TEST(HyperfocalChart, GeneratesFromTheSelectionsInListOrder)
         ClickButton(chart, IDC_HF_GENERATE);
         EXPECT_THAT(Headings(chart.m_listChart), ElementsAre("Focal Length", "f/8 HF", "f/8 NF"));
         EXPECT_THAT(Column(chart.m_listChart, 0), ElementsAre("50.0 mm"));
+    });
+}
+
+// The items the focus visits, from where it is, pressing Tab until it comes back.
+std::vector<std::string> TabOrder()
+{
+    std::vector<std::string> visited;
+    QWidget* first = QApplication::focusWidget();
+    QWidget* focus = first;
+    do {
+        visited.push_back(focus ? focus->objectName().toStdString() : "");
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+    } while (focus && focus != first && visited.size() < 20);
+    return visited;
+}
+
+TEST(HyperfocalChart, IsBuiltWithTheKeyboardAlone)
+{
+    RunChart<HyperfocusChartDlg>([](HyperfocusChartDlg& chart) {
+        EXPECT_THAT(TabOrder(), ElementsAre("item1032", "item1033", "item1037", "item1010",
+                                            "item1040", "item1", "item2"));
+        // Typing finds an entry from the caret on and moves the caret there; Space selects it.
+        ClickEntry(chart.m_listLens, "100.0");
+        QTest::keyClick(ListView(chart.m_listLens), Qt::Key_Home);
+        QTest::keyClicks(ListView(chart.m_listLens), "50");
+        EXPECT_EQ(chart.m_listLens.GetSelItems(), std::vector<int>{194});
+        EXPECT_EQ(ListView(chart.m_listLens)->currentIndex().data().toString(), "50.0");
+        QTest::keyClick(ListView(chart.m_listLens), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "f/8");
+        EXPECT_EQ(chart.m_listFStop.GetSelCount(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        for (int item = 0; item < 2; ++item) // past the chart to "Generate Chart"
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_THAT(Headings(chart.m_listChart), ElementsAre("Focal Length", "f/8 HF", "f/8 NF"));
+        EXPECT_THAT(Column(chart.m_listChart, 0), ElementsAre("50.0 mm", "100.0 mm"));
+    });
+}
+
+TEST(DofChart, IsBuiltWithTheKeyboardAlone)
+{
+    RunChart<CDOFChart>([](CDOFChart& chart) {
+        EXPECT_THAT(TabOrder(),
+                    ElementsAre("item1073", "item1074", "item1075", "item1070", "item1066",
+                                "item1067", "item1068", "item1010", "item1", "item2"));
+        // Enter in the start field applies it; the dialog stays.
+        QWidget* start = chart.m_editStart.GetSafeHwnd();
+        start->setFocus();
+        qobject_cast<QLineEdit*>(start)->setText("2");
+        QTest::keyClick(start, Qt::Key_Return);
+        EXPECT_TRUE(chart.GetSafeHwnd()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), start);
+        ASSERT_EQ(chart.m_listDistance.GetCount(), 99);
+        EXPECT_EQ(chart.m_listDistance.GetText(0), "2.00");
+
+        QTest::keyClick(start, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* distances = ListView(chart.m_listDistance);
+        ASSERT_EQ(QApplication::focusWidget(), distances);
+        ClickEntry(chart.m_listDistance, "5.00");
+        QTest::keyClick(distances, Qt::Key_Home);
+        QTest::keyClicks(distances, "3");
+        EXPECT_EQ(chart.m_listDistance.GetSelItems(), std::vector<int>{3});
+        QTest::keyClick(distances, Qt::Key_Space);
+        QTest::keyClick(distances, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "f/4");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        for (int item = 0; item < 2; ++item) // past the chart to "Generate Chart"
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_THAT(Column(chart.m_listChart, 0), ElementsAre("3.00", "5.00", "Hyperfocal"));
+    });
+}
+
+TEST(DofChart, ARebuiltDistanceListShowsItsStart)
+{
+    RunChart<CDOFChart>([](CDOFChart& chart) {
+        auto* distances = qobject_cast<QAbstractScrollArea*>(ListView(chart.m_listDistance));
+        ListView(chart.m_listDistance)->scrollToBottom();
+        ASSERT_GT(distances->verticalScrollBar()->value(), 0);
+        ASSERT_TRUE(
+            ChooseItem(qobject_cast<QComboBox*>(chart.m_comboIncrement.GetSafeHwnd()), "0.50"));
+        QApplication::processEvents();
+        EXPECT_EQ(distances->verticalScrollBar()->value(), 0);
     });
 }
 
