@@ -27,7 +27,7 @@ constexpr DialogItem kItems[] = {
     {IDC_COC_REFERENCE, kDropDownList, "", 204, 108, 45, 30, kList},
     {IDC_DIOPTER, ItemKind::Edit, "", 203, 128, 45, 14, kField},
     {IDC_CALCULATE, ItemKind::PushButton, "Calculate", 203, 152, 45, 14, TabStop},
-    {IDC_INFO, ItemKind::Label, "(Info):", 108, 28, 19, 11, Notify},
+    {IDC_INFO, ItemKind::Label, "(Info):", 108, 28, 24, 11, Notify},
     {IDC_NEAR, ItemKind::Edit, "", 203, 178, 107, 14, kResult},
     {IDC_FAR, ItemKind::Edit, "", 203, 198, 107, 14, kResult},
     {IDC_HYPERFOCAL, ItemKind::Edit, "", 203, 218, 107, 14, kResult},
