@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -324,6 +326,45 @@ TEST(ChartWindows, ADofChartTakesTheRoomOfALargerWindow)
                                            {IDC_DOF_UNITS, IDC_DOF_COC, IDC_DOF_FOCAL,
                                             IDC_DOF_START, IDC_DOF_END, IDC_DOF_INCREMENT},
                                            IDC_DOF_CHART});
+    });
+}
+
+// Scrolled to its last column, a wide chart still names each row in its first column, where
+// rows are clicked and the column sorted as before.
+TEST(ChartWindows, AWideChartKeepsItsLensesInViewWhenScrolledSideways)
+{
+    RunChart<HyperfocusChartDlg>([](HyperfocusChartDlg& chart) {
+        ClickEntry(chart.m_listLens, "50.0");
+        ClickEntry(chart.m_listLens, "100.0");
+        for (int entry = 10; entry < 16; ++entry)
+            ClickEntry(chart.m_listFStop, chart.m_listFStop.GetText(entry).c_str());
+        ClickButton(chart, IDC_HF_GENERATE);
+        ASSERT_EQ(chart.m_nChartColumns, 13);
+        auto* view = qobject_cast<QTableView*>(chart.m_listChart.GetSafeHwnd());
+        QScrollBar* sideways = view->horizontalScrollBar();
+        sideways->setValue(sideways->maximum());
+        QApplication::processEvents();
+        ASSERT_GT(sideways->value(), chart.m_listChart.GetColumnWidth(0));
+
+        CRect cell;
+        chart.m_listChart.GetSubItemRect(1, 0, LVIR_BOUNDS, &cell);
+        EXPECT_EQ(cell.left, 0);
+        LVHITTESTINFO hit;
+        hit.pt = {4, cell.top + cell.Height() / 2};
+        EXPECT_EQ(chart.m_listChart.SubItemHitTest(&hit), 1);
+        EXPECT_EQ(hit.iSubItem, 0);
+        EXPECT_EQ(chart.m_listChart.GetItemText(hit.iItem, hit.iSubItem), "100.0 mm");
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(hit.pt.x, hit.pt.y));
+        EXPECT_EQ(chart.m_listChart.GetItemState(1, LVIS_SELECTED), LVIS_SELECTED);
+        EXPECT_EQ(chart.m_listChart.GetItemState(0, LVIS_SELECTED), 0u);
+
+        auto* heading = view->findChild<QHeaderView*>(QStringLiteral("frozenHeading"));
+        ASSERT_NE(heading, nullptr);
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                          QPoint(4, heading->height() / 2));
+        EXPECT_THAT(Column(chart.m_listChart, 0), ElementsAre("100.0 mm", "50.0 mm"));
+        EXPECT_EQ(sideways->value(), sideways->maximum());
     });
 }
 
