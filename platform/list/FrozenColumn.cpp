@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <initializer_list>
 
 namespace
 {
@@ -55,7 +56,8 @@ FrozenColumn::FrozenColumn(ListView& list)
     });
     m_heading->viewport()->installEventFilter(this);
 
-    for (QHeaderView* columns : {header, m_cells->horizontalHeader()}) {
+    for (QHeaderView* columns :
+         std::initializer_list<QHeaderView*>{header, m_cells->horizontalHeader(), m_heading}) {
         connect(columns, &QHeaderView::sectionCountChanged, this, &FrozenColumn::Update);
         connect(columns, &QHeaderView::sectionResized, this, &FrozenColumn::Update);
     }

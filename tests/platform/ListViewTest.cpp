@@ -225,6 +225,24 @@ TEST_F(WideList, TheFirstHeadingSortsAndSizesItsColumnAsTheListHeadingDoes)
     EXPECT_EQ(heading->width(), kColumnWidth + 30);
 }
 
+TEST_F(WideList, TheFirstColumnFollowsTheColumnsInsertedAndRemovedBeforeIt)
+{
+    ScrollToTheLastColumn();
+    view.horizontalHeader()->resizeSection(1, kColumnWidth + 20);
+    view.Model().RemoveColumn(0);
+    LetTheViewSettle();
+    EXPECT_EQ(FrozenHeading()->sectionSize(0), kColumnWidth + 20);
+    EXPECT_EQ(FrozenHeading()->width(), kColumnWidth + 20);
+    EXPECT_EQ(view.indexAt(On(3, kColumnWidth + 10)).data().toString(), "3.1");
+
+    view.Model().InsertColumn(0, {"New"});
+    view.horizontalHeader()->resizeSection(0, kColumnWidth - 20);
+    LetTheViewSettle();
+    EXPECT_EQ(FrozenHeading()->sectionSize(0), kColumnWidth - 20);
+    EXPECT_EQ(FrozenHeading()->width(), kColumnWidth - 20);
+    EXPECT_EQ(view.indexAt(On(3, kColumnWidth - 30)).column(), 0);
+}
+
 // The first column scrolls with the others where holding it would leave them too little room.
 TEST_F(WideList, AFirstColumnOverHalfTheViewScrollsAway)
 {
