@@ -9,7 +9,7 @@ using namespace ItemStyle;
 constexpr unsigned kChooser = MultipleSel | Notify | NoIntegralHeight | VScroll | Border;
 constexpr unsigned kShown = ReadOnly | AutoHScroll | Border;
 constexpr unsigned kDialogStyle =
-    DialogStyle::Caption | DialogStyle::SysMenu | DialogStyle::ModalFrame;
+    DialogStyle::Caption | DialogStyle::SysMenu | DialogStyle::ModalFrame | DialogStyle::Resizable;
 
 // The items are listed in the order Tab visits them: the choices, the chart, then the buttons.
 // clang-format off
@@ -56,15 +56,38 @@ constexpr DialogItem kDofItems[] = {
 };
 // clang-format on
 
+// A larger window gives the chart the room, and more entries to the lists beside it; the buttons
+// stay in the top right corner.
+constexpr ItemAnchor kHyperfocalAnchors[] = {
+    {IDC_HF_GENERATE, Anchor::MoveRight},
+    {IDC_HF_PRINT, Anchor::MoveRight},
+    {IDOK, Anchor::MoveRight},
+    {IDCANCEL, Anchor::MoveRight},
+    {IDC_HF_LENS_LIST, Anchor::GrowDown},
+    {IDC_HF_FSTOP_LIST, Anchor::GrowDown},
+    {IDC_HF_CHART, Anchor::GrowRight | Anchor::GrowDown},
+};
+
+constexpr ItemAnchor kDofAnchors[] = {
+    {IDC_DOF_GENERATE, Anchor::MoveRight},
+    {IDC_DOF_PRINT, Anchor::MoveRight},
+    {IDOK, Anchor::MoveRight},
+    {IDCANCEL, Anchor::MoveRight},
+    {IDC_DOF_DISTANCE_LIST, Anchor::GrowDown},
+    {IDC_DOF_FSTOP_LIST, Anchor::GrowDown},
+    {IDC_DOF_CHART, Anchor::GrowRight | Anchor::GrowDown},
+};
+
 } // namespace
 
 const DialogTemplate kHyperfocalChartDialog = {
-    IDD_HYPERFOCAL_CHART, "Hyperfocal Chart", 376, 241, "MS Sans Serif", 8,
-    kDialogStyle,         kHyperfocalItems,
+    IDD_HYPERFOCAL_CHART, "Hyperfocal Chart", 376, 241, "MS Sans Serif", 8, kDialogStyle,
+    kHyperfocalItems,     kHyperfocalAnchors,
 };
 
 const DialogTemplate kDofChartDialog = {
     IDD_DOF_CHART, "Depth of Field Chart", 439, 234, "MS Sans Serif", 8, kDialogStyle, kDofItems,
+    kDofAnchors,
 };
 
 } // namespace res

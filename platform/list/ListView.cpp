@@ -1,35 +1,19 @@
 #include "platform/list/ListView.h"
 
+#include "platform/list/FrozenColumn.h"
 #include "platform/list/ImageList.h"
 #include "platform/list/ImageSet.h"
 #include "platform/list/ListCtrl.h"
+#include "platform/list/ListHeaderView.h"
 #include "platform/list/ListItemDelegate.h"
 #include "platform/list/ListModel.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionHeader>
+#include <QScrollBar>
 
 namespace
 {
-
-// The column headings; a heading's image sits on its right when the column's format asks.
-class ListHeaderView : public QHeaderView
-{
-public:
-    explicit ListHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-protected:
-    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
-    {
-        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-        const auto* list = qobject_cast<const ListModel*>(model());
-        if (list && logicalIndex < list->columnCount() &&
-            (list->Column(logicalIndex).format & LVCFMT_BITMAP_ON_RIGHT))
-            option->iconAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
 
 // The space a row needs around its text, as the list view leaves it.
 constexpr int kRowPadding = 4;
@@ -56,6 +40,7 @@ ListView::ListView(QWidget* parent)
     setHorizontalHeader(new ListHeaderView(this));
     setModel(m_model);
     setItemDelegate(m_delegate);
+    m_frozenColumn = std::make_unique<FrozenColumn>(*this);
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
@@ -65,13 +50,7 @@ ListView::ListView(QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
-    QHeaderView* header = horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionsClickable(true);
-    header->setMinimumSectionSize(0);
-    header->setHighlightSections(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (m_owner)
             m_owner->OnColumnClick(column);
     });
@@ -121,6 +100,7 @@ void ListView::SetExtendedStyle(UINT style)
     setShowGrid(style & LVS_EX_GRIDLINES);
     m_model->SetCheckBoxes(style & LVS_EX_CHECKBOXES);
     m_model->SetSubItemImages(style & LVS_EX_SUBITEMIMAGES);
+    m_frozenColumn->CopyLook();
 }
 
 void ListView::SetRowSelected(int row, bool selected)
@@ -356,4 +336,49 @@ void ListView::UpdateRowHeight()
 {
     verticalHeader()->setDefaultSectionSize(
         std::max(fontMetrics().height() + kRowPadding, m_smallImageHeight + 2));
+    m_frozenColumn->CopyLook();
+}
+
+int ListView::FrozenWidth() const
+{
+    // The view's own set-up asks before the frozen column is made.
+    return m_frozenColumn ? m_frozenColumn->Width() : 0;
+}
+
+QModelIndex ListView::indexAt(const QPoint& point) const
+{
+    if (point.x() < 0 || point.x() >= FrozenWidth())
+        return QTableView::indexAt(point);
+    const int row = rowAt(point.y());
+    return row < 0 ? QModelIndex() : m_model->index(row, 0);
+}
+
+QRect ListView::visualRect(const QModelIndex& index) const
+{
+    QRect rect = QTableView::visualRect(index);
+    if (index.column() == 0 && FrozenWidth() > 0 && rect.isValid())
+        rect.moveLeft(0);
+    return rect;
+}
+
+// The first column is always in view; another column is shown beside it, not under it.
+void ListView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const int frozenWidth = FrozenWidth();
+    QScrollBar* sideways = horizontalScrollBar();
+    const int offset = sideways->value();
+    QTableView::scrollTo(index, hint);
+    if (frozenWidth == 0 || !index.isValid())
+        return;
+    if (index.column() == 0)
+        sideways->setValue(offset);
+    else if (const int covered = frozenWidth - columnViewportPosition(index.column()); covered > 0)
+        sideways->setValue(sideways->value() - covered);
+}
+
+void ListView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (m_frozenColumn)
+        m_frozenColumn->Update();
 }

@@ -14,6 +14,7 @@
 
 class CImageList;
 class CListCtrl;
+class FrozenColumn;
 class ListItemDelegate;
 class ListModel;
 struct ImageSet;
@@ -58,7 +59,14 @@ public:
     // the rows no longer hold (while the view's picture is stale).
     void CellColours(int row, int column, COLORREF* text, COLORREF* background) const;
 
+    // The first column stays at the left edge while the others scroll sideways (FrozenColumn):
+    // there a point is in the first column, and the first column's cells lie there.
+    QModelIndex indexAt(const QPoint& point) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
+    void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -79,9 +87,11 @@ private:
     void MarkStatesChanged();
     void ShowStates();
     void UpdateRowHeight();
+    int FrozenWidth() const;
 
     ListModel* m_model;
     ListItemDelegate* m_delegate;
+    std::unique_ptr<FrozenColumn> m_frozenColumn;
     CListCtrl* m_owner = nullptr;
     UINT m_style = WS_CHILD | WS_VISIBLE; // a new child widget shows with its parent
     UINT m_extendedStyle = 0;

@@ -83,7 +83,26 @@ inline constexpr unsigned ToolWindow = 1u << 4; // small caption, never in the t
 // A page inside another window (CDialog::Create's parent), placed and shown by the program; Enter
 // and Escape go on to the dialog around it.
 inline constexpr unsigned Child = 1u << 5;
+// A frame the user can drag to make the dialog larger (never smaller than its template); the
+// items follow the new size as the template's anchors say.
+inline constexpr unsigned Resizable = 1u << 6;
 } // namespace DialogStyle
+
+// How an item of a resizable dialog follows the dialog's size: the edges named keep their
+// distance to the dialog's right or bottom edge, the others keep theirs to its left or top edge.
+namespace Anchor
+{
+inline constexpr unsigned GrowRight = 1u << 0;             // the right edge follows
+inline constexpr unsigned MoveRight = 1u << 1 | GrowRight; // and so does the left edge
+inline constexpr unsigned GrowDown = 1u << 2;              // the bottom edge follows
+inline constexpr unsigned MoveDown = 1u << 3 | GrowDown;   // and so does the top edge
+} // namespace Anchor
+
+// The anchors of the item `id`. Items a template names no anchors for stay where they are.
+struct ItemAnchor {
+    int id;
+    unsigned edges;
+};
 
 struct DialogTemplate {
     int id;
@@ -93,4 +112,5 @@ struct DialogTemplate {
     int fontPoints;
     unsigned style;
     std::span<const DialogItem> items;
+    std::span<const ItemAnchor> anchors = {}; // for a Resizable dialog
 };

@@ -1,5 +1,6 @@
 #include "platform/window/DialogWindow.h"
 
+#include "platform/window/AnchoredItems.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowHook.h"
 #include "platform/window/WindowTree.h"
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -62,19 +64,33 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     setEnabled(true);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_layout->setSizeConstraint(QLayout::SetFixedSize);
     m_items.client->setObjectName(WindowTree::kClientAreaName);
-    m_items.client->setFixedSize(m_items.units.X(dialogTemplate.cx),
-                                 m_items.units.Y(dialogTemplate.cy));
-    m_layout->addWidget(m_items.client, 0, Qt::AlignLeft | Qt::AlignTop);
+    const QSize templateSize(m_items.units.X(dialogTemplate.cx),
+                             m_items.units.Y(dialogTemplate.cy));
+    AnchoredItems* anchoredItems = nullptr;
+    if (m_style & DialogStyle::Resizable) {
+        m_layout->setSizeConstraint(QLayout::SetMinimumSize);
+        m_items.client->setMinimumSize(templateSize);
+        m_layout->addWidget(m_items.client);
+        anchoredItems = new AnchoredItems(*m_items.client, templateSize);
+        setSizeGripEnabled(true);
+    } else {
+        m_layout->setSizeConstraint(QLayout::SetFixedSize);
+        m_items.client->setFixedSize(templateSize);
+        m_layout->addWidget(m_items.client, 0, Qt::AlignLeft | Qt::AlignTop);
+    }
     if (IsChild()) {
         // The program places the page where it belongs and shows it when its turn comes.
         setWindowFlags(Qt::Widget);
         m_layout->setSizeConstraint(QLayout::SetNoConstraint);
         hide();
     }
-    for (const DialogItem& item : dialogTemplate.items)
-        CreateDialogItem(m_items, item);
+    for (const DialogItem& item : dialogTemplate.items) {
+        QWidget* widget = CreateDialogItem(m_items, item);
+        const auto anchor = std::ranges::find(dialogTemplate.anchors, item.id, &ItemAnchor::id);
+        if (anchoredItems && anchor != dialogTemplate.anchors.end())
+            anchoredItems->Add(widget, anchor->edges);
+    }
 }
 
 // The items go first, while the host they notify through is still whole: whatever an item does

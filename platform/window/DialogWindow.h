@@ -2,7 +2,8 @@
 
 // Inside the platform: the Qt window a CDialog builds from its template. It holds the optional
 // menu bar and the client area with one widget per template item, and turns keys, the close box
-// and the items' signals into the dialog's notifications.
+// and the items' signals into the dialog's notifications. A resizable dialog's client area takes
+// the window's size, and its anchored items follow it (AnchoredItems).
 
 #include "platform/window/Dialog.h"
 #include "platform/window/DialogItems.h"

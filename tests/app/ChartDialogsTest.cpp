@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -91,6 +92,12 @@ Texts Row(CReportCtrl& chart, int row)
     for (int column = 0; column < chart.GetColumnCount(); ++column)
         texts.push_back(chart.GetItemText(row, column));
     return texts;
+}
+
+// The rectangle of the item `id` in its dialog's client area.
+QRect ItemRect(CDialog& dialog, int id)
+{
+    return dialog.GetDlgItem(id)->GetSafeHwnd()->geometry();
 }
 
 // How often "List Print" came up: a chart that prints accepts it as it comes ("Print ..").
@@ -345,6 +352,105 @@ TEST(DofChart, TellsOnceWhenTheDistanceListReachesItsLimit)
                     ::testing::HasSubstr("larger increment or a shorter range"));
         QTest::keyClick(end, Qt::Key_Tab); // the same range again: no second message
         EXPECT_EQ(boxes.boxes.size(), 1u);
+    });
+}
+
+// Both charts take a larger window: the chart gets the room, the lists beside it grow
+// downward, the buttons keep the top right corner and the fields stay. The window gets no smaller
+// than the dialog's template.
+struct ChartLayout {
+    std::vector<int> buttons;
+    std::vector<int> lists;
+    std::vector<int> fields;
+    int chart;
+};
+
+void ExpectTheChartTakesTheRoom(CDialog& dialog, const ChartLayout& layout)
+{
+    QWidget* window = dialog.GetSafeHwnd();
+    const QSize firstSize = window->size();
+    std::map<int, QRect> before;
+    for (const std::vector<int>* ids : {&layout.buttons, &layout.lists, &layout.fields})
+        for (int id : *ids)
+            before[id] = ItemRect(dialog, id);
+    before[layout.chart] = ItemRect(dialog, layout.chart);
+
+    const QSize growth(400, 250);
+    window->resize(firstSize + growth);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), firstSize + growth);
+    EXPECT_EQ(ItemRect(dialog, layout.chart),
+              before[layout.chart].adjusted(0, 0, growth.width(), growth.height()));
+    for (int id : layout.buttons)
+        EXPECT_EQ(ItemRect(dialog, id), before[id].translated(growth.width(), 0)) << id;
+    for (int id : layout.lists)
+        EXPECT_EQ(ItemRect(dialog, id), before[id].adjusted(0, 0, 0, growth.height())) << id;
+    for (int id : layout.fields)
+        EXPECT_EQ(ItemRect(dialog, id), before[id]) << id;
+
+    window->resize(firstSize - QSize(100, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), firstSize);
+    EXPECT_EQ(ItemRect(dialog, layout.chart), before[layout.chart]);
+}
+
+TEST(ChartWindows, AHyperfocalChartTakesTheRoomOfALargerWindow)
+{
+    RunChart<HyperfocusChartDlg>([](HyperfocusChartDlg& chart) {
+        ExpectTheChartTakesTheRoom(chart, {{IDC_HF_GENERATE, IDC_HF_PRINT, IDOK, IDCANCEL},
+                                           {IDC_HF_LENS_LIST, IDC_HF_FSTOP_LIST},
+                                           {IDC_HF_UNITS, IDC_HF_COC},
+                                           IDC_HF_CHART});
+    });
+}
+
+TEST(ChartWindows, ADofChartTakesTheRoomOfALargerWindow)
+{
+    RunChart<CDOFChart>([](CDOFChart& chart) {
+        ExpectTheChartTakesTheRoom(chart, {{IDC_DOF_GENERATE, IDC_DOF_PRINT, IDOK, IDCANCEL},
+                                           {IDC_DOF_DISTANCE_LIST, IDC_DOF_FSTOP_LIST},
+                                           {IDC_DOF_UNITS, IDC_DOF_COC, IDC_DOF_FOCAL,
+                                            IDC_DOF_START, IDC_DOF_END, IDC_DOF_INCREMENT},
+                                           IDC_DOF_CHART});
+    });
+}
+
+// Scrolled to its last column, a wide chart still names each row in its first column, where
+// rows are clicked and the column sorted as before.
+TEST(ChartWindows, AWideChartKeepsItsLensesInViewWhenScrolledSideways)
+{
+    RunChart<HyperfocusChartDlg>([](HyperfocusChartDlg& chart) {
+        ClickEntry(chart.m_listLens, "50.0");
+        ClickEntry(chart.m_listLens, "100.0");
+        for (int entry = 10; entry < 16; ++entry)
+            ClickEntry(chart.m_listFStop, chart.m_listFStop.GetText(entry).c_str());
+        ClickButton(chart, IDC_HF_GENERATE);
+        ASSERT_EQ(chart.m_nChartColumns, 13);
+        auto* view = qobject_cast<QTableView*>(chart.m_listChart.GetSafeHwnd());
+        QScrollBar* sideways = view->horizontalScrollBar();
+        sideways->setValue(sideways->maximum());
+        QApplication::processEvents();
+        ASSERT_GT(sideways->value(), chart.m_listChart.GetColumnWidth(0));
+
+        CRect cell;
+        chart.m_listChart.GetSubItemRect(1, 0, LVIR_BOUNDS, &cell);
+        EXPECT_EQ(cell.left, 0);
+        LVHITTESTINFO hit;
+        hit.pt = {4, cell.top + cell.Height() / 2};
+        EXPECT_EQ(chart.m_listChart.SubItemHitTest(&hit), 1);
+        EXPECT_EQ(hit.iSubItem, 0);
+        EXPECT_EQ(chart.m_listChart.GetItemText(hit.iItem, hit.iSubItem), "100.0 mm");
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(hit.pt.x, hit.pt.y));
+        EXPECT_EQ(chart.m_listChart.GetItemState(1, LVIS_SELECTED), LVIS_SELECTED);
+        EXPECT_EQ(chart.m_listChart.GetItemState(0, LVIS_SELECTED), 0u);
+
+        auto* heading = view->findChild<QHeaderView*>(QStringLiteral("frozenHeading"));
+        ASSERT_NE(heading, nullptr);
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                          QPoint(4, heading->height() / 2));
+        EXPECT_THAT(Column(chart.m_listChart, 0), ElementsAre("100.0 mm", "50.0 mm"));
+        EXPECT_EQ(sideways->value(), sideways->maximum());
     });
 }
 
