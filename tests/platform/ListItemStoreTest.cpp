@@ -32,7 +32,7 @@ ListItemStore WithColumns(int columns)
 {
     ListItemStore items;
     for (int column = 0; column < columns; ++column)
-        items.InsertColumn(column);
+        items.InsertColumns(column, 1);
     return items;
 }
 
@@ -92,7 +92,7 @@ TEST(ListItemStore, ColumnsInsertedAndRemovedTakeTheirCellsAlong)
     items.SetImage(0, 2, 7);
     items.SetText(1, 0, "x"); // the cells right of it were never filled
 
-    items.InsertColumn(1);
+    items.InsertColumns(1, 1);
     EXPECT_THAT(Texts(items, 0), ElementsAre("a", "", "b", "c"));
     EXPECT_THAT(Images(items, 0), ElementsAre(-1, -1, -1, 7));
     EXPECT_THAT(Texts(items, 1), ElementsAre("x", "", "", ""));
@@ -102,12 +102,12 @@ TEST(ListItemStore, ColumnsInsertedAndRemovedTakeTheirCellsAlong)
     EXPECT_THAT(Texts(items, 0), ElementsAre("a", "new", "b", "c"));
     EXPECT_THAT(Texts(items, 1), ElementsAre("x", "", "", "far"));
 
-    items.RemoveColumn(0);
+    items.RemoveColumns(0, 1);
     EXPECT_THAT(Texts(items, 0), ElementsAre("new", "b", "c"));
     EXPECT_THAT(Images(items, 0), ElementsAre(-1, -1, 7));
     EXPECT_THAT(Texts(items, 1), ElementsAre("", "", "far"));
 
-    items.RemoveColumn(2);
+    items.RemoveColumns(2, 1);
     EXPECT_EQ(items.ColumnCount(), 2);
     EXPECT_THAT(Texts(items, 0), ElementsAre("new", "b"));
     EXPECT_THAT(Images(items, 0), ElementsAre(-1, -1));
