@@ -45,19 +45,21 @@ ChartTable BuildHyperfocalTable(std::span<const std::string> lensTexts,
 {
     constexpr std::array<std::string_view, 2> kSuffixes = {"HF", "NF"};
     ChartTable table(ColumnLayout("Focal Length", 2, kSuffixes, fStops, width));
-    table.Reserve(lensTexts.size(), 8);
+    table.Reserve(lensTexts.size());
     const std::vector<double> fNumbers = FNumbers(fStops);
+    ChartRowWriter row;
     for (const std::string& lensText : lensTexts) {
-        table.AppendRow(lensText + " mm");
+        row.AppendCell(lensText + " mm");
         const double focalLengthMm = text::ReadDouble(lensText);
         for (const double fNumber : fNumbers) {
             const double hyperfocal = optics::ToUnit(
                 optics::HyperfocalDistance(focalLengthMm, inputs.circleOfConfusionMm, fNumber),
                 inputs.unit);
-            table.AppendFixedCell(hyperfocal, 2);
+            row.AppendFixedCell(hyperfocal, 2);
             // Focused at the hyperfocal distance, sharpness begins at half of it.
-            table.AppendFixedCell(hyperfocal * 0.5, 2);
+            row.AppendFixedCell(hyperfocal * 0.5, 2);
         }
+        table.AppendRow(row.Take());
     }
     return table;
 }
@@ -67,40 +69,43 @@ ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
 {
     constexpr std::array<std::string_view, 3> kSuffixes = {"Near", "Far", "DOF"};
     ChartTable table(ColumnLayout("Distance", 1, kSuffixes, fStops, width));
-    table.Reserve(distanceTexts.size() + 1, 10);
+    table.Reserve(distanceTexts.size() + 1);
     const double focalLengthMm = inputs.focalLengthMm;
     std::vector<double> hyperfocals;
     for (const double fNumber : FNumbers(fStops))
         hyperfocals.push_back(
             optics::HyperfocalDistance(focalLengthMm, inputs.circleOfConfusionMm, fNumber));
 
+    ChartRowWriter row;
     for (const std::string& distanceText : distanceTexts) {
-        table.AppendRow(distanceText);
+        row.AppendCell(distanceText);
         // The two-decimal distance the list shows, not the value its text was made from.
         const double subjectMm = optics::ToMillimetres(text::ReadDouble(distanceText), inputs.unit);
         for (const double hyperfocalMm : hyperfocals) {
             const optics::DofLimits limits =
                 optics::DepthOfFieldLimits(focalLengthMm, hyperfocalMm, subjectMm);
             const double nearLimit = optics::ToUnit(limits.nearMm, inputs.unit);
-            table.AppendFixedCell(nearLimit, 4);
+            row.AppendFixedCell(nearLimit, 4);
             if (limits.farIsInfinite) {
-                table.AppendCell(optics::kInfinityText);
-                table.AppendCell(optics::kInfinityText);
+                row.AppendCell(optics::kInfinityText);
+                row.AppendCell(optics::kInfinityText);
             } else {
                 const double farLimit = optics::ToUnit(limits.farMm, inputs.unit);
-                table.AppendFixedCell(farLimit, 4);
-                table.AppendFixedCell(farLimit - nearLimit, 4);
+                row.AppendFixedCell(farLimit, 4);
+                row.AppendFixedCell(farLimit - nearLimit, 4);
             }
         }
+        table.AppendRow(row.Take());
     }
 
-    table.AppendRow(kHyperfocalRowLabel);
+    row.AppendCell(kHyperfocalRowLabel);
     for (const double hyperfocalMm : hyperfocals) {
         const std::string hyperfocal =
             text::FormatFixed(optics::ToUnit(hyperfocalMm, inputs.unit), 4);
         for (int k = 0; k < 3; ++k)
-            table.AppendCell(hyperfocal);
+            row.AppendCell(hyperfocal);
     }
+    table.AppendRow(row.Take());
     return table;
 }
 

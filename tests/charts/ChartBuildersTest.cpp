@@ -153,13 +153,24 @@ TEST(BuildDofTable, WithoutSelectionsOnlyTheHyperfocalRow)
 TEST(ChartTable, UnfilledCellsAreEmpty)
 {
     ChartTable table({{"A", 1}, {"B", 1}, {"C", 1}});
-    table.AppendRow("first");
-    table.AppendRow("second");
-    table.AppendCell("x");
+    ChartRowWriter row;
+    row.AppendCell("first");
+    table.AppendRow(row.Take());
+    row.AppendCell("second");
+    row.AppendFixedCell(2.5, 2);
+    table.AppendRow(row.Take());
     EXPECT_EQ(Row(table, 0), (Texts{"first", "", ""}));
-    EXPECT_EQ(Row(table, 1), (Texts{"second", "x", ""}));
+    EXPECT_EQ(Row(table, 1), (Texts{"second", "2.50", ""}));
     EXPECT_EQ(table.Cell(5, 0), "");
     EXPECT_EQ(table.Cell(0, 3), "");
+
+    // Handing the rows over leaves the columns.
+    const std::vector<ChartRow> rows = table.TakeRows();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1].text, "second2.50");
+    EXPECT_EQ(rows[1].cellEnds, (std::vector<std::uint32_t>{6, 10}));
+    EXPECT_EQ(table.RowCount(), 0U);
+    EXPECT_EQ(table.Columns().size(), 3U);
 }
 
 } // namespace
