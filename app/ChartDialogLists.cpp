@@ -21,8 +21,10 @@ std::vector<charts::FStopEntry> SelectedFStops(const CListBox& list)
 
 std::vector<std::string> SelectedTexts(const CListBox& list)
 {
+    const std::vector<int> selected = list.GetSelItems();
     std::vector<std::string> texts;
-    for (const int entry : list.GetSelItems())
+    texts.reserve(selected.size());
+    for (const int entry : selected)
         texts.push_back(list.GetText(entry));
     return texts;
 }

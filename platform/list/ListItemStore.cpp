@@ -88,6 +88,8 @@ void ListItemStore::InsertColumns(int column, int count)
     const auto index = static_cast<std::size_t>(column);
     const auto added = static_cast<std::size_t>(count);
     for (Row& row : m_rows) {
+        // Cells outside the columns would stay outside, but they would pile up in a list whose
+        // last column keeps being removed and inserted again.
         DropCellsPastLastColumn(row);
         if (index < row.ends.size()) {
             const std::uint32_t start = index > 0 ? row.ends[index - 1] : 0;
