@@ -1,5 +1,7 @@
 #include "charts/ChartBuilders.h"
 
+#include "charts/ChartLists.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -120,6 +122,25 @@ TEST(BuildDofTable, GroupsFollowTheListOrderOfTheirFStops)
         }
     }
     EXPECT_NE(first.Cell(0, 1), second.Cell(0, 1));
+}
+
+TEST(BuildDofTable, ALongListGivesTheRowsEachDistanceGivesAlone)
+{
+    // Long enough for its rows to be computed in two parts.
+    const std::vector<std::string> distances =
+        MakeDistanceList("0.05", "100", "0.05", kMaxDistanceEntries).entries;
+    ASSERT_EQ(distances.size(), 2000u);
+    const std::vector fStops = {FStop("f/1.1"), FStop("f/8")};
+    const ChartTable table = BuildDofTable(distances, fStops, MetersInputs(), kWidth);
+
+    ASSERT_EQ(table.RowCount(), distances.size() + 1);
+    for (std::size_t row = 0; row < distances.size(); ++row) {
+        const ChartTable alone =
+            BuildDofTable(std::span(distances).subspan(row, 1), fStops, MetersInputs(), kWidth);
+        ASSERT_EQ(Row(table, row), Row(alone, 0)) << row;
+    }
+    const ChartTable none = BuildDofTable({}, fStops, MetersInputs(), kWidth);
+    EXPECT_EQ(Row(table, distances.size()), Row(none, 0));
 }
 
 TEST(BuildDofTable, InfinityZeroDepthAndDegenerateDistances)
