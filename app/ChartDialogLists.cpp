@@ -21,40 +21,41 @@ std::vector<charts::FStopEntry> SelectedFStops(const CListBox& list)
 
 std::vector<std::string> SelectedTexts(const CListBox& list)
 {
+    const std::vector<int> selected = list.GetSelItems();
     std::vector<std::string> texts;
-    for (const int entry : list.GetSelItems())
+    texts.reserve(selected.size());
+    for (const int entry : selected)
         texts.push_back(list.GetText(entry));
     return texts;
 }
 
 int ClearChart(CReportCtrl& list, int columnCount)
 {
-    for (int column = columnCount - 1; column >= 0; --column)
-        list.DeleteColumn(column);
+    list.DeleteColumns(0, columnCount);
     CRect client;
     list.GetClientRect(&client);
     list.DeleteItems(RF_ALL);
     return client.Width();
 }
 
-int ShowChart(CReportCtrl& list, const charts::ChartTable& chart)
+int ShowChart(CReportCtrl& list, charts::ChartTable chart)
 {
-    const std::vector<charts::ChartColumn>& columns = chart.Columns();
-    for (std::size_t column = 0; column < columns.size(); ++column)
-        list.InsertColumn(static_cast<int>(column), columns[column].heading, LVCFMT_LEFT,
-                          columns[column].width);
-    LVITEM cell;
-    cell.mask = LVIF_TEXT;
-    for (std::size_t row = 0; row < chart.RowCount(); ++row) {
-        cell.iItem = list.InsertItem(static_cast<int>(row), chart.Cell(row, 0));
-        for (std::size_t column = 1; column < columns.size(); ++column) {
-            const std::string_view text = chart.Cell(row, column);
-            if (text.empty())
-                continue;
-            cell.iSubItem = static_cast<int>(column);
-            cell.pszText.assign(text);
-            list.SetItem(&cell);
-        }
-    }
+    std::vector<LVCOLUMN> columns;
+    columns.reserve(chart.Columns().size());
+    for (const charts::ChartColumn& column : chart.Columns())
+        columns.push_back({.mask = LVCF_TEXT | LVCF_FMT | LVCF_WIDTH,
+                           .fmt = LVCFMT_LEFT,
+                           .cx = column.width,
+                           .pszText = column.heading});
+    list.InsertColumns(0, columns);
+    // The chart's rows are in the list's own row format: their buffers move over as they are.
+    std::vector<charts::ChartRow> rows = chart.TakeRows();
+    if (!rows.empty())
+        list.InsertItems(0, static_cast<int>(rows.size()),
+                         [&rows](int index, std::string& text, std::vector<std::uint32_t>& ends) {
+                             charts::ChartRow& row = rows[static_cast<std::size_t>(index)];
+                             text = std::move(row.text);
+                             ends = std::move(row.cellEnds);
+                         });
     return static_cast<int>(columns.size());
 }

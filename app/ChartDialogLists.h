@@ -19,8 +19,8 @@ std::vector<charts::FStopEntry> SelectedFStops(const CListBox& list);
 // The texts of the selected entries, in list order.
 std::vector<std::string> SelectedTexts(const CListBox& list);
 
-// Deletes the `columnCount` columns the chart list holds, from the last to the first, and all
-// its rows; returns the list's client width, which the next chart's columns are laid out for.
+// Deletes the `columnCount` columns the chart list holds and all its rows; returns the list's
+// client width, which the next chart's columns are laid out for.
 int ClearChart(CReportCtrl& list, int columnCount);
 // Inserts the chart's columns and rows into the cleared list; returns the column count.
-int ShowChart(CReportCtrl& list, const charts::ChartTable& chart);
+int ShowChart(CReportCtrl& list, charts::ChartTable chart);

@@ -41,9 +41,8 @@ void BM_BuildDofTable(benchmark::State& state)
 BENCHMARK(BM_BuildDofTable)->Unit(benchmark::kMillisecond);
 
 // The same work per cell, written into one reused buffer.
-void BM_DofCellsFloor(benchmark::State& state)
+void DofCellsFloor(benchmark::State& state, const std::vector<std::string>& distances)
 {
-    const std::vector<std::string> distances = Distances();
     const charts::ChartInputs inputs = Inputs();
     std::vector<double> hyperfocals;
     for (const charts::FStopEntry& fStop : charts::FStopTable)
@@ -71,8 +70,24 @@ void BM_DofCellsFloor(benchmark::State& state)
             }
         }
     }
-    state.SetItemsProcessed(state.iterations() * kDistances * charts::FStopTable.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(distances.size()) *
+                            static_cast<std::int64_t>(charts::FStopTable.size()));
+}
+
+void BM_DofCellsFloor(benchmark::State& state)
+{
+    DofCellsFloor(state, Distances());
 }
 BENCHMARK(BM_DofCellsFloor)->Unit(benchmark::kMillisecond);
+
+// The floor of the chart BM_GenerateLargestDofChart generates and shows: the dialog's distances
+// from 1 to 1e12 in steps of 0.05 (the first 100,000) and all 36 f-stops.
+void BM_LargestDofChartCellsFloor(benchmark::State& state)
+{
+    DofCellsFloor(
+        state,
+        charts::MakeDistanceList("1.0", "1e12", "0.05", charts::kMaxDistanceEntries).entries);
+}
+BENCHMARK(BM_LargestDofChartCellsFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

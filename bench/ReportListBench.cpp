@@ -1,8 +1,9 @@
 // The largest depth-of-field chart in the report list: 100,001 rows of 109 columns (100,000
 // distances and the hyperfocal row, 36 f-stops), in the chart dialog's list on a shown dialog.
-// Filling, sorting and clearing go through the CReportCtrl calls the chart dialog makes, and
-// each ends with the list drawn.
+// Filling goes cell by cell, as any caller of InsertItem and SetItem fills; clearing goes
+// through the chart dialog's own ClearChart; each ends with the list drawn.
 
+#include "app/ChartDialogLists.h"
 #include "charts/ChartBuilders.h"
 #include "charts/ChartLists.h"
 #include "controls/ReportCtrl.h"
@@ -58,7 +59,7 @@ void Show(CReportCtrl& list)
     list.UpdateWindow();
 }
 
-// The chart dialog's FillRows: every row's label, then every filled cell.
+// Cell by cell: every row's label, then every filled cell.
 void FillRows(CReportCtrl& list, const charts::ChartTable& chart)
 {
     list.DeleteItems(RF_ALL);
@@ -112,20 +113,19 @@ void BM_SortReportList(benchmark::State& state)
 }
 BENCHMARK(BM_SortReportList)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(4);
 
-// The chart dialog's Generate on a full list, before it fills again: every column deleted from
-// the last, then every row.
+// The chart dialog's Generate on a list showing the chart, before it fills again: every column
+// and every row deleted.
 void BM_ClearReportList(benchmark::State& state)
 {
     const charts::ChartTable& chart = LargestDofChart();
     for (auto _ : state) {
         state.PauseTiming();
         ChartListDialog dialog;
-        FillRows(dialog.m_list, chart);
+        dialog.m_list.DeleteAllColumns();
+        const int columns = ShowChart(dialog.m_list, chart);
         Show(dialog.m_list);
         state.ResumeTiming();
-        for (int column = dialog.m_list.GetColumnCount() - 1; column >= 0; --column)
-            dialog.m_list.DeleteColumn(column);
-        dialog.m_list.DeleteItems(RF_ALL);
+        ClearChart(dialog.m_list, columns);
         Show(dialog.m_list);
     }
 }

@@ -4,6 +4,12 @@
 #include "text/ClassicNumberText.h"
 
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace charts
@@ -28,6 +34,104 @@ std::vector<ChartColumn> ColumnLayout(std::string_view firstHeading, int firstWi
     return columns;
 }
 
+// Lists shorter than this are computed on one core: the second would not pay for the hand-over.
+constexpr std::size_t kRowsWorthTheSecondCore = 1000;
+
+// One thread, as long as the program runs, that computes rows for the chart being built. The
+// allocator keeps memory freed by the last chart in the pool of the thread that allocated it; a
+// lasting thread reuses it for the next chart, where a new thread each time could be given a
+// fresh pool while the old one stayed reserved (about a third more memory at the peak).
+class SecondCore
+{
+public:
+    static SecondCore& Instance()
+    {
+        static SecondCore core;
+        return core;
+    }
+
+    std::future<std::vector<ChartRow>> Compute(std::function<std::vector<ChartRow>()> rows)
+    {
+        Job job(std::move(rows));
+        std::future<std::vector<ChartRow>> result = job.get_future();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+        return result;
+    }
+
+    SecondCore(const SecondCore&) = delete;
+    SecondCore& operator=(const SecondCore&) = delete;
+
+private:
+    using Job = std::packaged_task<std::vector<ChartRow>()>;
+
+    SecondCore() = default;
+    ~SecondCore()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+    }
+
+    void Run()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+                if (m_jobs.empty())
+                    return;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    bool m_stopping = false;
+    std::jthread m_thread{[this] { Run(); }}; // last: it starts with the members above made
+};
+
+// One row for each distance text: the text, then the near limit, far limit and depth of field at
+// each hyperfocal distance.
+std::vector<ChartRow> DistanceRows(std::span<const std::string> distanceTexts,
+                                   std::span<const double> hyperfocals, const ChartInputs& inputs)
+{
+    std::vector<ChartRow> rows;
+    rows.reserve(distanceTexts.size());
+    ChartRowWriter row;
+    for (const std::string& distanceText : distanceTexts) {
+        row.AppendCell(distanceText);
+        // The two-decimal distance the list shows, not the value its text was made from.
+        const double subjectMm = optics::ToMillimetres(text::ReadDouble(distanceText), inputs.unit);
+        for (const double hyperfocalMm : hyperfocals) {
+            const optics::DofLimits limits =
+                optics::DepthOfFieldLimits(inputs.focalLengthMm, hyperfocalMm, subjectMm);
+            const double nearLimit = optics::ToUnit(limits.nearMm, inputs.unit);
+            row.AppendFixedCell(nearLimit, 4);
+            if (limits.farIsInfinite) {
+                row.AppendCell(optics::kInfinityText);
+                row.AppendCell(optics::kInfinityText);
+            } else {
+                const double farLimit = optics::ToUnit(limits.farMm, inputs.unit);
+                row.AppendFixedCell(farLimit, 4);
+                row.AppendFixedCell(farLimit - nearLimit, 4);
+            }
+        }
+        rows.push_back(row.Take());
+    }
+    return rows;
+}
+
 std::vector<double> FNumbers(std::span<const FStopEntry> fStops)
 {
     std::vector<double> fNumbers;
@@ -45,19 +149,21 @@ ChartTable BuildHyperfocalTable(std::span<const std::string> lensTexts,
 {
     constexpr std::array<std::string_view, 2> kSuffixes = {"HF", "NF"};
     ChartTable table(ColumnLayout("Focal Length", 2, kSuffixes, fStops, width));
-    table.Reserve(lensTexts.size(), 8);
+    table.Reserve(lensTexts.size());
     const std::vector<double> fNumbers = FNumbers(fStops);
+    ChartRowWriter row;
     for (const std::string& lensText : lensTexts) {
-        table.AppendRow(lensText + " mm");
+        row.AppendCell(lensText + " mm");
         const double focalLengthMm = text::ReadDouble(lensText);
         for (const double fNumber : fNumbers) {
             const double hyperfocal = optics::ToUnit(
                 optics::HyperfocalDistance(focalLengthMm, inputs.circleOfConfusionMm, fNumber),
                 inputs.unit);
-            table.AppendFixedCell(hyperfocal, 2);
+            row.AppendFixedCell(hyperfocal, 2);
             // Focused at the hyperfocal distance, sharpness begins at half of it.
-            table.AppendFixedCell(hyperfocal * 0.5, 2);
+            row.AppendFixedCell(hyperfocal * 0.5, 2);
         }
+        table.AppendRow(row.Take());
     }
     return table;
 }
@@ -67,40 +173,47 @@ ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
 {
     constexpr std::array<std::string_view, 3> kSuffixes = {"Near", "Far", "DOF"};
     ChartTable table(ColumnLayout("Distance", 1, kSuffixes, fStops, width));
-    table.Reserve(distanceTexts.size() + 1, 10);
-    const double focalLengthMm = inputs.focalLengthMm;
+    table.Reserve(distanceTexts.size() + 1);
     std::vector<double> hyperfocals;
     for (const double fNumber : FNumbers(fStops))
         hyperfocals.push_back(
-            optics::HyperfocalDistance(focalLengthMm, inputs.circleOfConfusionMm, fNumber));
+            optics::HyperfocalDistance(inputs.focalLengthMm, inputs.circleOfConfusionMm, fNumber));
 
-    for (const std::string& distanceText : distanceTexts) {
-        table.AppendRow(distanceText);
-        // The two-decimal distance the list shows, not the value its text was made from.
-        const double subjectMm = optics::ToMillimetres(text::ReadDouble(distanceText), inputs.unit);
-        for (const double hyperfocalMm : hyperfocals) {
-            const optics::DofLimits limits =
-                optics::DepthOfFieldLimits(focalLengthMm, hyperfocalMm, subjectMm);
-            const double nearLimit = optics::ToUnit(limits.nearMm, inputs.unit);
-            table.AppendFixedCell(nearLimit, 4);
-            if (limits.farIsInfinite) {
-                table.AppendCell(optics::kInfinityText);
-                table.AppendCell(optics::kInfinityText);
-            } else {
-                const double farLimit = optics::ToUnit(limits.farMm, inputs.unit);
-                table.AppendFixedCell(farLimit, 4);
-                table.AppendFixedCell(farLimit - nearLimit, 4);
-            }
-        }
+    // A row depends on its distance alone: the second half of a long list is computed on the
+    // other core meanwhile, giving the same rows.
+    const std::size_t split = distanceTexts.size() < kRowsWorthTheSecondCore
+                                  ? distanceTexts.size()
+                                  : distanceTexts.size() / 2;
+    std::future<std::vector<ChartRow>> secondPart;
+    if (split < distanceTexts.size())
+        secondPart = SecondCore::Instance().Compute([&, later = distanceTexts.subspan(split)] {
+            return DistanceRows(later, hyperfocals, inputs);
+        });
+    std::vector<ChartRow> firstPart;
+    try {
+        firstPart = DistanceRows(distanceTexts.first(split), hyperfocals, inputs);
+    } catch (...) {
+        // The second part reads this call's values: it must end before they go.
+        if (secondPart.valid())
+            secondPart.wait();
+        throw;
     }
+    std::vector<ChartRow> lastPart =
+        secondPart.valid() ? secondPart.get() : std::vector<ChartRow>();
+    for (ChartRow& row : firstPart)
+        table.AppendRow(std::move(row));
+    for (ChartRow& row : lastPart)
+        table.AppendRow(std::move(row));
 
-    table.AppendRow(kHyperfocalRowLabel);
+    ChartRowWriter row;
+    row.AppendCell(kHyperfocalRowLabel);
     for (const double hyperfocalMm : hyperfocals) {
         const std::string hyperfocal =
             text::FormatFixed(optics::ToUnit(hyperfocalMm, inputs.unit), 4);
         for (int k = 0; k < 3; ++k)
-            table.AppendCell(hyperfocal);
+            row.AppendCell(hyperfocal);
     }
+    table.AppendRow(row.Take());
     return table;
 }
 

@@ -3,53 +3,60 @@
 #include "text/ClassicNumberText.h"
 
 #include <cassert>
+#include <limits>
+#include <utility>
 
 namespace charts
 {
+
+void ChartRowWriter::AppendCell(std::string_view text)
+{
+    m_text += text;
+    EndCell();
+}
+
+void ChartRowWriter::AppendFixedCell(double value, int decimals)
+{
+    text::AppendFixed(m_text, value, decimals);
+    EndCell();
+}
+
+ChartRow ChartRowWriter::Take()
+{
+    ChartRow row{m_text, m_cellEnds}; // copies of exactly the row's size
+    m_text.clear();
+    m_cellEnds.clear();
+    return row;
+}
+
+void ChartRowWriter::EndCell()
+{
+    assert(m_text.size() <= std::numeric_limits<std::uint32_t>::max());
+    m_cellEnds.push_back(static_cast<std::uint32_t>(m_text.size()));
+}
 
 ChartTable::ChartTable(std::vector<ChartColumn> columns) : m_columns(std::move(columns)) {}
 
 std::string_view ChartTable::Cell(std::size_t row, std::size_t column) const
 {
-    const std::size_t index = row * m_columns.size() + column;
-    if (column >= m_columns.size() || index >= m_cellEnds.size())
+    if (row >= m_rows.size() || column >= m_columns.size())
         return {};
-    const std::size_t begin = index == 0 ? 0 : m_cellEnds[index - 1];
-    return std::string_view(m_text).substr(begin, m_cellEnds[index] - begin);
+    const ChartRow& cells = m_rows[row];
+    if (column >= cells.cellEnds.size())
+        return {};
+    const std::size_t begin = column == 0 ? 0 : cells.cellEnds[column - 1];
+    return std::string_view(cells.text).substr(begin, cells.cellEnds[column] - begin);
 }
 
-void ChartTable::AppendRow(std::string_view label)
+void ChartTable::AppendRow(ChartRow row)
 {
-    PadLastRow();
-    ++m_rowCount;
-    AppendCell(label);
+    assert(row.cellEnds.size() <= m_columns.size());
+    m_rows.push_back(std::move(row));
 }
 
-void ChartTable::AppendCell(std::string_view text)
+std::vector<ChartRow> ChartTable::TakeRows()
 {
-    assert(m_cellEnds.size() < m_rowCount * m_columns.size());
-    m_text += text;
-    m_cellEnds.push_back(m_text.size());
-}
-
-void ChartTable::AppendFixedCell(double value, int decimals)
-{
-    assert(m_cellEnds.size() < m_rowCount * m_columns.size());
-    text::AppendFixed(m_text, value, decimals);
-    m_cellEnds.push_back(m_text.size());
-}
-
-void ChartTable::Reserve(std::size_t rows, std::size_t bytesPerCell)
-{
-    const std::size_t cells = rows * m_columns.size();
-    m_cellEnds.reserve(cells);
-    m_text.reserve(cells * bytesPerCell);
-}
-
-// Cells a row leaves unfilled are empty: they end where the row's last text ends.
-void ChartTable::PadLastRow()
-{
-    m_cellEnds.resize(m_rowCount * m_columns.size(), m_text.size());
+    return std::exchange(m_rows, {});
 }
 
 } // namespace charts

@@ -128,8 +128,7 @@ void CReportCtrl::PreSubclassWindow()
     CListCtrl::ModifyStyle(LVS_EDITLABELS | LVS_NOSCROLL | LVS_TYPEMASK, kForcedStyles);
     CListCtrl::SetExtendedStyle(kForcedExtendedStyles);
     // Rows the list held before it became a report list get their records now.
-    for (int row = 0; row < GetItemCount(); ++row)
-        AttachRecord(row);
+    AttachRecords(0, GetItemCount());
 }
 
 void CReportCtrl::FitToParent()
@@ -172,7 +171,7 @@ int CReportCtrl::InsertItem(const LVITEM* item)
     const int row = CListCtrl::InsertItem(item);
     if (row >= 0) {
         ResetSortState();
-        AttachRecord(row);
+        AttachRecords(row, 1);
     }
     return row;
 }
@@ -219,8 +218,19 @@ int CReportCtrl::InsertItem(int row, std::string_view text,
             break;
         CListCtrl::SetItemText(inserted, column++, columnText);
     }
-    AttachRecord(inserted);
+    AttachRecords(inserted, 1);
     return inserted;
+}
+
+int CReportCtrl::InsertItems(int row, int count, const ListRowFiller& fill)
+{
+    EndCellEdit(true);
+    const int first = CListCtrl::InsertItems(row, count, fill);
+    if (first >= 0) {
+        ResetSortState();
+        AttachRecords(first, count);
+    }
+    return first;
 }
 
 bool CReportCtrl::SetItem(const LVITEM* item)
@@ -492,42 +502,45 @@ int CReportCtrl::MoveRow(int row, int target)
     return target;
 }
 
-int CReportCtrl::InsertColumn(int column, const LVCOLUMN* description)
+int CReportCtrl::InsertColumns(int column, std::span<const LVCOLUMN> descriptions)
 {
     EndCellEdit(true);
     const int columnsBefore = GetColumnCount();
-    const int inserted = CListCtrl::InsertColumn(column, description);
+    const int inserted = CListCtrl::InsertColumns(column, descriptions);
     if (inserted < 0)
         return -1;
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
     const COLORREF background = GetSysColor(COLOR_WINDOW);
+    const auto count = static_cast<int>(descriptions.size());
     for (int row = 0; row < GetItemCount(); ++row) {
         if (RowRecord* record = RecordOf(row)) {
-            record->InsertColumn(inserted, text, background, columnsBefore);
+            record->InsertColumns(inserted, count, text, background, columnsBefore);
             m_bCellColours = m_bCellColours || record->HasCellColours();
         }
     }
     return inserted;
 }
 
-bool CReportCtrl::DeleteColumn(int column)
+bool CReportCtrl::DeleteColumns(int first, int count)
 {
     EndCellEdit(true);
-    if (!CListCtrl::DeleteColumn(column))
+    if (!CListCtrl::DeleteColumns(first, count))
         return false;
     for (int row = 0; m_bCellColours && row < GetItemCount(); ++row) {
         if (RowRecord* record = RecordOf(row))
-            record->DeleteColumn(column);
+            record->DeleteColumns(first, count);
     }
     return true;
 }
 
+bool CReportCtrl::DeleteColumn(int column)
+{
+    return DeleteColumns(column, 1);
+}
+
 void CReportCtrl::DeleteAllColumns()
 {
-    // From the last column: the same end, without moving every remaining cell of every row
-    // once per column.
-    for (int column = GetColumnCount() - 1; column >= 0; --column)
-        DeleteColumn(column);
+    DeleteColumns(0, GetColumnCount());
 }
 
 bool CReportCtrl::DefineColumns(std::string_view definition)
@@ -989,11 +1002,14 @@ RowRecord* CReportCtrl::RecordOf(int row) const
     return reinterpret_cast<RowRecord*>(CListCtrl::GetItemData(row));
 }
 
-void CReportCtrl::AttachRecord(int row)
+void CReportCtrl::AttachRecords(int first, int count)
 {
-    auto record = std::make_unique<RowRecord>(
-        CListCtrl::GetItemData(row), GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
-    CListCtrl::SetItemData(row, reinterpret_cast<LPARAM>(record.release()));
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const COLORREF background = GetSysColor(COLOR_WINDOW);
+    for (int row = first; row < first + count; ++row) {
+        auto record = std::make_unique<RowRecord>(CListCtrl::GetItemData(row), text, background);
+        CListCtrl::SetItemData(row, reinterpret_cast<LPARAM>(record.release()));
+    }
 }
 
 void CReportCtrl::FreeRecords()

@@ -13,7 +13,7 @@
 //   WM_REPORT_EDITED   row, column         an in-place edit ended with a changed text
 // A parent handles them with ON_MESSAGE entries in its message map.
 //
-// Any operation that inserts rows or changes a cell text (InsertItem, SetItemText, SwapRows,
+// Any operation that inserts rows or changes a cell text (InsertItem(s), SetItemText, SwapRows,
 // MoveRow, an edit that changed a text) ends the sorted state: the next click on the same heading
 // sorts ascending again.
 
@@ -83,6 +83,10 @@ public:
                    LPARAM data);
     // The texts of columns 1, 2 … from `further`, as far as there are columns.
     int InsertItem(int row, std::string_view text, std::initializer_list<std::string_view> further);
+    // `count` rows in one step, their texts handed over by `fill` (CListCtrl::InsertItems): the
+    // rows InsertItem and SetItemText would make, each with its RowRecord. Returns the first new
+    // row or -1.
+    int InsertItems(int row, int count, const ListRowFiller& fill);
     // Passes the description on; item data goes into the row's record. The sorted state stays.
     bool SetItem(const LVITEM* item);
     bool GetItem(LVITEM* item) const;
@@ -140,10 +144,10 @@ public:
     int MoveRowToTop(int row) { return MoveRow(row, 0); }
     int MoveRowToBottom(int row) { return MoveRow(row, GetItemCount() - 1); }
 
-    // Columns. Inserting or deleting one ends an open edit (committing) and gives or takes a
-    // colour entry in every row's record.
-    using CListCtrl::InsertColumn;
-    int InsertColumn(int column, const LVCOLUMN* description) override;
+    // Columns. Inserting or deleting columns ends an open edit (committing) and gives or takes
+    // their colour entries in every row's record; each form works in one step.
+    int InsertColumns(int column, std::span<const LVCOLUMN> descriptions) override;
+    bool DeleteColumns(int first, int count);
     bool DeleteColumn(int column);
     void DeleteAllColumns();
     // Replaces all rows and columns by the columns of `definition`: entries separated by ";",
@@ -219,7 +223,8 @@ private:
     bool IsValidRow(int row) const { return row >= 0 && row < GetItemCount(); }
     bool IsValidColumn(int column) const { return column >= 0 && column < GetColumnCount(); }
     RowRecord* RecordOf(int row) const;
-    void AttachRecord(int row);
+    // Gives the rows first … first + count − 1 their records, in the system colours of now.
+    void AttachRecords(int first, int count);
     void FreeRecords();
     void ResetSortState();
     // The RowFilter bits present, without the single-check rule.

@@ -27,21 +27,24 @@ void RowRecord::SetBackColor(int column, COLORREF colour, int columnCount)
         Cells(columnCount).background[static_cast<std::size_t>(column)] = colour;
 }
 
-void RowRecord::InsertColumn(int column, COLORREF text, COLORREF background, int columnCount)
+void RowRecord::InsertColumns(int column, int count, COLORREF text, COLORREF background,
+                              int columnCount)
 {
     if (!m_cells && text == m_crText && background == m_crBackground)
         return;
     CellColours& cells = Cells(columnCount);
-    cells.text.insert(cells.text.begin() + column, text);
-    cells.background.insert(cells.background.begin() + column, background);
+    const auto added = static_cast<std::size_t>(count);
+    cells.text.insert(cells.text.begin() + column, added, text);
+    cells.background.insert(cells.background.begin() + column, added, background);
 }
 
-void RowRecord::DeleteColumn(int column)
+void RowRecord::DeleteColumns(int first, int count)
 {
     if (!m_cells)
         return;
-    m_cells->text.erase(m_cells->text.begin() + column);
-    m_cells->background.erase(m_cells->background.begin() + column);
+    m_cells->text.erase(m_cells->text.begin() + first, m_cells->text.begin() + first + count);
+    m_cells->background.erase(m_cells->background.begin() + first,
+                              m_cells->background.begin() + first + count);
 }
 
 RowRecord::CellColours& RowRecord::Cells(int columnCount)

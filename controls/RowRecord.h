@@ -25,10 +25,10 @@ public:
     void SetTextColor(int column, COLORREF colour, int columnCount);
     void SetBackColor(int column, COLORREF colour, int columnCount);
 
-    // A column inserted at `column` (among `columnCount` before it) in these colours, or one
-    // deleted.
-    void InsertColumn(int column, COLORREF text, COLORREF background, int columnCount);
-    void DeleteColumn(int column);
+    // `count` columns inserted at `column` (among `columnCount` before them) in these colours,
+    // or the columns first … first + count − 1 deleted.
+    void InsertColumns(int column, int count, COLORREF text, COLORREF background, int columnCount);
+    void DeleteColumns(int first, int count);
     // Whether some cell's colours differ from the row's two.
     bool HasCellColours() const { return m_cells != nullptr; }
 

@@ -6,6 +6,7 @@
 #include "platform/window/WindowTree.h"
 
 #include <QHeaderView>
+#include <limits>
 
 namespace
 {
@@ -109,6 +110,17 @@ int CListCtrl::InsertItem(const LVITEM* item)
     fields.mask &= ~LVIF_PARAM;
     list->Model().SetData(row, item->mask & LVIF_PARAM ? item->lParam : 0);
     SetItem(&fields);
+    return row;
+}
+
+int CListCtrl::InsertItems(int row, int count, const ListRowFiller& fill)
+{
+    ListView* list = View();
+    if (!list || row < 0 || count <= 0 ||
+        count > std::numeric_limits<int>::max() - GetItemCount() || !fill)
+        return -1;
+    row = std::min(row, GetItemCount());
+    list->Model().InsertRows(row, count, fill);
     return row;
 }
 
@@ -359,25 +371,38 @@ void CListCtrl::SetRedraw(bool redraw)
         list->SetRedraw(redraw);
 }
 
-int CListCtrl::InsertColumn(int column, const LVCOLUMN* description)
+int CListCtrl::InsertColumns(int column, std::span<const LVCOLUMN> descriptions)
 {
     ListView* list = View();
-    if (!list || !description || column < 0)
+    if (!list || column < 0 || descriptions.empty())
         return -1;
     column = std::min(column, list->Model().columnCount());
-    ListColumn inserted;
-    if (description->mask & LVCF_TEXT)
-        inserted.heading = description->pszText;
-    if (description->mask & LVCF_FMT)
-        inserted.format = description->fmt;
-    if (description->mask & LVCF_IMAGE)
-        inserted.image = description->iImage;
-    if (description->mask & LVCF_SUBITEM)
-        inserted.subItem = description->iSubItem;
-    list->Model().InsertColumn(column, std::move(inserted));
-    if (description->mask & LVCF_WIDTH)
-        list->horizontalHeader()->resizeSection(column, std::max(0, description->cx));
+    std::vector<ListColumn> inserted;
+    inserted.reserve(descriptions.size());
+    for (const LVCOLUMN& description : descriptions) {
+        ListColumn& added = inserted.emplace_back();
+        if (description.mask & LVCF_TEXT)
+            added.heading = description.pszText;
+        if (description.mask & LVCF_FMT)
+            added.format = description.fmt;
+        if (description.mask & LVCF_IMAGE)
+            added.image = description.iImage;
+        if (description.mask & LVCF_SUBITEM)
+            added.subItem = description.iSubItem;
+    }
+    list->Model().InsertColumns(column, std::move(inserted));
+    int section = column;
+    for (const LVCOLUMN& description : descriptions) {
+        if (description.mask & LVCF_WIDTH)
+            list->horizontalHeader()->resizeSection(section, std::max(0, description.cx));
+        ++section;
+    }
     return column;
+}
+
+int CListCtrl::InsertColumn(int column, const LVCOLUMN* description)
+{
+    return description ? InsertColumns(column, std::span(description, 1)) : -1;
 }
 
 int CListCtrl::InsertColumn(int column, std::string_view heading, int format, int width,
@@ -398,13 +423,18 @@ int CListCtrl::InsertColumn(int column, std::string_view heading, int format, in
     return InsertColumn(column, &description);
 }
 
-bool CListCtrl::DeleteColumn(int column)
+bool CListCtrl::DeleteColumns(int first, int count)
 {
     ListView* list = View();
-    if (!list || column < 0 || column >= list->Model().columnCount())
+    if (!list || first < 0 || count <= 0 || count > list->Model().columnCount() - first)
         return false;
-    list->Model().RemoveColumn(column);
+    list->Model().RemoveColumns(first, count);
     return true;
+}
+
+bool CListCtrl::DeleteColumn(int column)
+{
+    return DeleteColumns(column, 1);
 }
 
 bool CListCtrl::SetColumn(int column, const LVCOLUMN* description)

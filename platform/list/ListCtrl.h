@@ -9,6 +9,7 @@
 // Operations on rows or columns that do not exist return 0, false or -1 and change nothing.
 
 #include "platform/list/ColumnFormat.h"
+#include "platform/list/ListItemStore.h"
 #include "platform/window/WindowStyles.h"
 #include "platform/window/Wnd.h"
 
@@ -130,6 +131,10 @@ public:
     // Inserts a row (iSubItem 0) before `iItem`, at the end when `iItem` is the count or more;
     // returns its index or -1.
     int InsertItem(const LVITEM* item);
+    // Inserts `count` rows before `row` (at the end when `row` is the count or more) in one step,
+    // their cell texts handed over by `fill` in the list's own row format: the rows InsertItem
+    // and SetItemText would make, without the work per cell. Returns the first new row or -1.
+    int InsertItems(int row, int count, const ListRowFiller& fill);
     bool DeleteItem(int row);
     // Deletes the rows named, in increasing order, in one step: a large list loses any number
     // of rows at the cost of one.
@@ -158,11 +163,15 @@ public:
     // false stops drawing the list; true draws it again with everything changed meanwhile.
     void SetRedraw(bool redraw);
 
-    // The full form; a derived list that keeps something per column overrides it, and the short
-    // form below arrives there too.
-    virtual int InsertColumn(int column, const LVCOLUMN* description);
+    // Inserts the columns `descriptions` describes before `column` (at the end when `column` is
+    // the count or more) in one step; returns the first new column or -1. A derived list that
+    // keeps something per column overrides it, and both forms of InsertColumn arrive there too.
+    virtual int InsertColumns(int column, std::span<const LVCOLUMN> descriptions);
+    int InsertColumn(int column, const LVCOLUMN* description);
     int InsertColumn(int column, std::string_view heading, int format = LVCFMT_LEFT, int width = -1,
                      int subItem = -1);
+    // Deletes the columns first … first + count − 1 in one step.
+    bool DeleteColumns(int first, int count);
     bool DeleteColumn(int column);
     bool SetColumn(int column, const LVCOLUMN* description);
     int GetColumnWidth(int column) const;

@@ -1,19 +1,33 @@
 #include "platform/list/ListItemStore.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 // Every operation takes rows and cells that exist; the list control checks them first.
 
 void ListItemStore::InsertRow(int row)
 {
+    InsertRows(row, 1, {});
+}
+
+void ListItemStore::InsertRows(int row, int count, const ListRowFiller& fill)
+{
     // Lists are filled a row at a time: once the next row is appended, the last one is complete
     // and its text buffer gives back what growing left spare.
     if (row == RowCount() && row > 0)
         At(row - 1).text.shrink_to_fit();
-    m_rows.insert(m_rows.begin() + row, Row{});
+    const auto first = m_rows.insert(m_rows.begin() + row, static_cast<std::size_t>(count), Row{});
+    if (fill) {
+        for (int k = 0; k < count; ++k) {
+            Row& inserted = first[k];
+            fill(k, inserted.text, inserted.ends);
+            assert(std::is_sorted(inserted.ends.begin(), inserted.ends.end()) &&
+                   (inserted.ends.empty() || inserted.ends.back() <= inserted.text.size()));
+        }
+    }
     if (m_focusedRow >= row)
-        ++m_focusedRow;
+        m_focusedRow += count;
 }
 
 void ListItemStore::RemoveRow(int row)
@@ -69,36 +83,56 @@ void ListItemStore::Reorder(int first, std::span<const int> order)
         m_focusedRow = focusedPosition;
 }
 
-void ListItemStore::InsertColumn(int column)
+void ListItemStore::InsertColumns(int column, int count)
 {
-    ++m_columnCount;
+    const auto index = static_cast<std::size_t>(column);
+    const auto added = static_cast<std::size_t>(count);
     for (Row& row : m_rows) {
-        if (static_cast<std::size_t>(column) < row.ends.size()) {
-            const std::uint32_t start =
-                column > 0 ? row.ends[static_cast<std::size_t>(column - 1)] : 0;
-            row.ends.insert(row.ends.begin() + column, start);
+        // Cells outside the columns would stay outside, but they would pile up in a list whose
+        // last column keeps being removed and inserted again.
+        DropCellsPastLastColumn(row);
+        if (index < row.ends.size()) {
+            const std::uint32_t start = index > 0 ? row.ends[index - 1] : 0;
+            row.ends.insert(row.ends.begin() + column, added, start);
         }
         if (!row.images.empty())
-            row.images.insert(row.images.begin() + column, -1);
+            row.images.insert(row.images.begin() + column, added, -1);
     }
+    m_columnCount += count;
 }
 
-void ListItemStore::RemoveColumn(int column)
+void ListItemStore::RemoveColumns(int first, int count)
 {
-    --m_columnCount;
+    m_columnCount -= count;
+    // Outside the columns the last columns' cells are never read again; they go with their row.
+    if (first == m_columnCount)
+        return;
+    const auto from = static_cast<std::size_t>(first);
     for (Row& row : m_rows) {
-        const auto index = static_cast<std::size_t>(column);
-        if (index < row.ends.size()) {
-            const std::uint32_t start = column > 0 ? row.ends[index - 1] : 0;
-            const std::uint32_t length = row.ends[index] - start;
+        if (from < row.ends.size()) {
+            const std::size_t to =
+                std::min(from + static_cast<std::size_t>(count), row.ends.size());
+            const std::uint32_t start = from > 0 ? row.ends[from - 1] : 0;
+            const std::uint32_t length = row.ends[to - 1] - start;
             row.text.erase(start, length);
-            row.ends.erase(row.ends.begin() + column);
-            for (std::size_t later = index; later < row.ends.size(); ++later)
+            row.ends.erase(row.ends.begin() + first, row.ends.begin() + static_cast<int>(to));
+            for (std::size_t later = from; later < row.ends.size(); ++later)
                 row.ends[later] -= length;
         }
         if (!row.images.empty())
-            row.images.erase(row.images.begin() + column);
+            row.images.erase(row.images.begin() + first, row.images.begin() + first + count);
     }
+}
+
+void ListItemStore::DropCellsPastLastColumn(Row& row) const
+{
+    const auto columns = static_cast<std::size_t>(m_columnCount);
+    if (row.ends.size() > columns) {
+        row.text.resize(columns > 0 ? row.ends[columns - 1] : 0);
+        row.ends.resize(columns);
+    }
+    if (row.images.size() > columns)
+        row.images.resize(columns);
 }
 
 std::string_view ListItemStore::Text(int row, int column) const

@@ -5,12 +5,23 @@
 // cost nothing), its images only once one is set, its data value and its selected and checked
 // states. The focused row is one index for the whole list. Rows are reordered by moving row
 // handles, never texts.
+//
+// Removing the last columns leaves their cells in the rows, outside the columns, until the rows
+// go or a column is inserted: clearing a large list from the right costs nothing per row.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Fills one of a block of new rows in the store's own row format: `text` takes the row's cell
+// texts one after the other and `ends` where each cell's text ends (not decreasing, none past the
+// end of `text`); cells right of the last end are empty. Buffers moved in are kept as they are,
+// never copied. `index` counts from 0 within the block.
+using ListRowFiller =
+    std::function<void(int index, std::string& text, std::vector<std::uint32_t>& ends)>;
 
 class ListItemStore
 {
@@ -25,6 +36,9 @@ public:
 
     // An empty row at `row` (0 … RowCount()).
     void InsertRow(int row);
+    // `count` rows at `row` (0 … RowCount()), their texts from `fill`; no images, data 0,
+    // neither selected nor checked.
+    void InsertRows(int row, int count, const ListRowFiller& fill);
     void RemoveRow(int row);
     // The rows named, in increasing order, in one pass.
     void RemoveRows(std::span<const int> rows);
@@ -33,9 +47,10 @@ public:
     // once.
     void Reorder(int first, std::span<const int> order);
 
-    // An empty cell at `column` in every row, or that column's cells gone.
-    void InsertColumn(int column);
-    void RemoveColumn(int column);
+    // `count` empty cells at `column` in every row, or the cells of the columns first …
+    // first + count − 1 gone.
+    void InsertColumns(int column, int count);
+    void RemoveColumns(int first, int count);
 
     std::string_view Text(int row, int column) const;
     // False when the row's texts would outgrow what one row can hold (4 GB).
@@ -61,6 +76,9 @@ private:
         bool selected = false;
         bool checked = false;
     };
+
+    // Forgets the cells a removal of the last columns left outside the columns.
+    void DropCellsPastLastColumn(Row& row) const;
 
     Row& At(int row) { return m_rows[static_cast<std::size_t>(row)]; }
     const Row& At(int row) const { return m_rows[static_cast<std::size_t>(row)]; }

@@ -42,22 +42,27 @@ ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ListModel::InsertRow(int row)
 {
+    InsertRows(row, 1, {});
+}
+
+void ListModel::InsertRows(int row, int count, const ListRowFiller& fill)
+{
     // Rows past the published ones reach the view at the next publish.
     if (row >= m_publishedRows) {
-        m_items.InsertRow(row);
+        m_items.InsertRows(row, count, fill);
         emit changesPending();
         return;
     }
     if (!ViewInStep()) {
-        m_items.InsertRow(row);
+        m_items.InsertRows(row, count, fill);
         m_stale = true;
         return;
     }
     AnnounceChangedCells();
     const Change change(*this);
-    beginInsertRows(QModelIndex(), row, row);
-    m_items.InsertRow(row);
-    ++m_publishedRows;
+    beginInsertRows(QModelIndex(), row, row + count - 1);
+    m_items.InsertRows(row, count, fill);
+    m_publishedRows += count;
     endInsertRows();
 }
 
@@ -161,23 +166,25 @@ void ListModel::SetChecked(int row, bool checked)
     CellChanged(row);
 }
 
-void ListModel::InsertColumn(int column, ListColumn description)
+void ListModel::InsertColumns(int column, std::vector<ListColumn> descriptions)
 {
+    const auto count = static_cast<int>(descriptions.size());
     AnnounceChangedCells();
     const Change change(*this);
-    beginInsertColumns(QModelIndex(), column, column);
-    m_columns.insert(m_columns.begin() + column, std::move(description));
-    m_items.InsertColumn(column);
+    beginInsertColumns(QModelIndex(), column, column + count - 1);
+    m_columns.insert(m_columns.begin() + column, std::make_move_iterator(descriptions.begin()),
+                     std::make_move_iterator(descriptions.end()));
+    m_items.InsertColumns(column, count);
     endInsertColumns();
 }
 
-void ListModel::RemoveColumn(int column)
+void ListModel::RemoveColumns(int first, int count)
 {
     AnnounceChangedCells();
     const Change change(*this);
-    beginRemoveColumns(QModelIndex(), column, column);
-    m_columns.erase(m_columns.begin() + column);
-    m_items.RemoveColumn(column);
+    beginRemoveColumns(QModelIndex(), first, first + count - 1);
+    m_columns.erase(m_columns.begin() + first, m_columns.begin() + first + count);
+    m_items.RemoveColumns(first, count);
     endRemoveColumns();
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 struct ImageSet;
 
@@ -39,6 +40,8 @@ public:
 
     // Row changes; rows and cells must exist (the list control checks).
     void InsertRow(int row);
+    // `count` (1 or more) rows at `row`, filled by `fill`.
+    void InsertRows(int row, int count, const ListRowFiller& fill);
     void RemoveRow(int row);
     // The rows named, in increasing order; the view's rows are replaced at the next sync.
     void RemoveRows(std::span<const int> rows);
@@ -52,8 +55,13 @@ public:
     void SetSelected(int row, bool selected) { m_items.SetSelected(row, selected); }
     void SetFocusedRow(int row) { m_items.SetFocusedRow(row); }
 
-    void InsertColumn(int column, ListColumn description);
-    void RemoveColumn(int column);
+    // Each in one step, however many columns (1 or more): the view measures its headings once.
+    void InsertColumns(int column, std::vector<ListColumn> descriptions);
+    void InsertColumn(int column, ListColumn description)
+    {
+        InsertColumns(column, {std::move(description)});
+    }
+    void RemoveColumns(int first, int count);
     const ListColumn& Column(int column) const
     {
         return m_columns[static_cast<std::size_t>(column)];

@@ -25,6 +25,8 @@ namespace
 {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
 using Texts = std::vector<std::string>;
 
 // What the calculator hands over for "Nikon D70", "0.0310", 50 mm.
@@ -333,6 +335,29 @@ TEST(DofChart, ChartsTheDistancesAndSortsThem)
         ClickHeading(chart.m_listChart, 2);
         EXPECT_THAT(Column(chart.m_listChart, 2),
                     ElementsAre("2.4606", "9.5274", "10.4667", "Infinity"));
+
+        // A second chart replaces the first entirely, unsorted: a click on the same heading
+        // sorts ascending again.
+        ClickEntry(chart.m_listDistance, "20.00");
+        ClickEntry(chart.m_listFStop, "f/4");
+        ClickButton(chart, IDC_DOF_GENERATE);
+        EXPECT_THAT(Headings(chart.m_listChart),
+                    ElementsAre("Distance", "f/4 Near", "f/4 Far", "f/4 DOF", "f/8 Near", "f/8 Far",
+                                "f/8 DOF"));
+        EXPECT_THAT(Column(chart.m_listChart, 0), ElementsAre("2.00", "5.00", "Hyperfocal"));
+        EXPECT_THAT(Row(chart.m_listChart, 1),
+                    ElementsAre("5.00", Not(IsEmpty()), Not(IsEmpty()), Not(IsEmpty()), "3.3894",
+                                "9.5274", "6.1381"));
+        EXPECT_EQ(chart.m_listChart.GetSortColumn(), -1);
+        ClickHeading(chart.m_listChart, 2);
+        EXPECT_TRUE(chart.m_listChart.IsSortAscending());
+
+        ClickEntry(chart.m_listFStop, "f/4");
+        ClickButton(chart, IDC_DOF_GENERATE);
+        EXPECT_THAT(Headings(chart.m_listChart),
+                    ElementsAre("Distance", "f/8 Near", "f/8 Far", "f/8 DOF"));
+        EXPECT_THAT(Row(chart.m_listChart, 0), ElementsAre("2.00", "1.6846", "2.4606", "0.7760"));
+        EXPECT_EQ(chart.m_listChart.GetItemCount(), 3);
     });
 }
 

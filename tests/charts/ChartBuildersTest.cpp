@@ -1,5 +1,7 @@
 #include "charts/ChartBuilders.h"
 
+#include "charts/ChartLists.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -122,6 +124,25 @@ TEST(BuildDofTable, GroupsFollowTheListOrderOfTheirFStops)
     EXPECT_NE(first.Cell(0, 1), second.Cell(0, 1));
 }
 
+TEST(BuildDofTable, ALongListGivesTheRowsEachDistanceGivesAlone)
+{
+    // Long enough for its rows to be computed in two parts.
+    const std::vector<std::string> distances =
+        MakeDistanceList("0.05", "100", "0.05", kMaxDistanceEntries).entries;
+    ASSERT_EQ(distances.size(), 2000u);
+    const std::vector fStops = {FStop("f/1.1"), FStop("f/8")};
+    const ChartTable table = BuildDofTable(distances, fStops, MetersInputs(), kWidth);
+
+    ASSERT_EQ(table.RowCount(), distances.size() + 1);
+    for (std::size_t row = 0; row < distances.size(); ++row) {
+        const ChartTable alone =
+            BuildDofTable(std::span(distances).subspan(row, 1), fStops, MetersInputs(), kWidth);
+        ASSERT_EQ(Row(table, row), Row(alone, 0)) << row;
+    }
+    const ChartTable none = BuildDofTable({}, fStops, MetersInputs(), kWidth);
+    EXPECT_EQ(Row(table, distances.size()), Row(none, 0));
+}
+
 TEST(BuildDofTable, InfinityZeroDepthAndDegenerateDistances)
 {
     // 10.4667 m is the hyperfocal distance of f/8; 0.03 m is closer than the 50 mm lens.
@@ -153,13 +174,24 @@ TEST(BuildDofTable, WithoutSelectionsOnlyTheHyperfocalRow)
 TEST(ChartTable, UnfilledCellsAreEmpty)
 {
     ChartTable table({{"A", 1}, {"B", 1}, {"C", 1}});
-    table.AppendRow("first");
-    table.AppendRow("second");
-    table.AppendCell("x");
+    ChartRowWriter row;
+    row.AppendCell("first");
+    table.AppendRow(row.Take());
+    row.AppendCell("second");
+    row.AppendFixedCell(2.5, 2);
+    table.AppendRow(row.Take());
     EXPECT_EQ(Row(table, 0), (Texts{"first", "", ""}));
-    EXPECT_EQ(Row(table, 1), (Texts{"second", "x", ""}));
+    EXPECT_EQ(Row(table, 1), (Texts{"second", "2.50", ""}));
     EXPECT_EQ(table.Cell(5, 0), "");
     EXPECT_EQ(table.Cell(0, 3), "");
+
+    // Handing the rows over leaves the columns.
+    const std::vector<ChartRow> rows = table.TakeRows();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1].text, "second2.50");
+    EXPECT_EQ(rows[1].cellEnds, (std::vector<std::uint32_t>{6, 10}));
+    EXPECT_EQ(table.RowCount(), 0U);
+    EXPECT_EQ(table.Columns().size(), 3U);
 }
 
 } // namespace

@@ -202,6 +202,73 @@ TEST_F(ReportCtrlTest, RowRecordsHoldAColourPerColumnThroughColumnChanges)
     EXPECT_EQ(colourAt(CellCentre(0, 2)), "#0000ff");
     EXPECT_EQ(colourAt(CellCentre(0, 1)),
               Viewport()->palette().color(QPalette::Base).name().toStdString());
+
+    // Several columns go in one step, their colour entries with them.
+    ASSERT_TRUE(list().DeleteColumns(0, 2));
+    EXPECT_EQ(list().GetColumnCount(), 1);
+    EXPECT_EQ(list().GetItemText(0, 0), "c");
+    EXPECT_EQ(list().GetCellBackColor(0, 0), RGB(0, 0, 255));
+    EXPECT_FALSE(list().DeleteColumns(0, 2));
+}
+
+// Everything a caller reads of a row, in every column.
+struct RowContents {
+    std::vector<std::string> texts;
+    std::vector<COLORREF> textColours;
+    std::vector<COLORREF> backColours;
+    LPARAM data = 0;
+    friend bool operator==(const RowContents&, const RowContents&) = default;
+};
+
+TEST_F(ReportCtrlTest, RowsInsertedInOneStepAreTheRowsInsertedCellByCell)
+{
+    // An empty cell between filled ones, and a row of its label alone.
+    const std::vector<std::vector<std::string>> rows = {
+        {"5.00", "b", "c"}, {"2.00", "", "f"}, {"9.00"}};
+    const auto contents = [this] {
+        std::vector<RowContents> all(static_cast<std::size_t>(list().GetItemCount()));
+        for (int row = 0; row < list().GetItemCount(); ++row) {
+            RowContents& cells = all[static_cast<std::size_t>(row)];
+            for (int column = 0; column < list().GetColumnCount(); ++column) {
+                cells.texts.push_back(list().GetItemText(row, column));
+                cells.textColours.push_back(list().GetCellTextColor(row, column));
+                cells.backColours.push_back(list().GetCellBackColor(row, column));
+            }
+            cells.data = list().GetItemData(row);
+        }
+        return all;
+    };
+    Fill(rows);
+    const std::vector<RowContents> cellByCell = contents();
+    list().DeleteItems(RF_ALL);
+
+    // A sorted list with a cell being edited.
+    list().InsertItem(0, "last");
+    list().SortRows(0, true);
+    list().SetEditable();
+    ASSERT_TRUE(list().BeginCellEdit(0, 1));
+    list().GetCellEditor()->SetWindowText("edited");
+
+    const ListRowFiller fill = [&rows](int index, std::string& text,
+                                       std::vector<std::uint32_t>& ends) {
+        for (const std::string& cell : rows[static_cast<std::size_t>(index)]) {
+            text += cell;
+            ends.push_back(static_cast<std::uint32_t>(text.size()));
+        }
+    };
+    EXPECT_EQ(list().InsertItems(-1, 3, fill), -1);
+    EXPECT_EQ(list().InsertItems(0, 0, fill), -1);
+    ASSERT_EQ(list().InsertItems(0, 3, fill), 0);
+
+    EXPECT_FALSE(list().IsCellEditing());
+    EXPECT_EQ(list().GetItemText(3, 1), "edited");
+    EXPECT_EQ(list().GetSortColumn(), -1);
+    ASSERT_TRUE(list().DeleteRow(3));
+    EXPECT_EQ(contents(), cellByCell);
+    QApplication::processEvents();
+    EXPECT_EQ(View()->model()->rowCount(), 3);
+    list().SortRows(0, true);
+    EXPECT_THAT(Column(0), ElementsAre("2.00", "5.00", "9.00"));
 }
 
 struct SortCase {

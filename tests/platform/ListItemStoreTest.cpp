@@ -32,7 +32,7 @@ ListItemStore WithColumns(int columns)
 {
     ListItemStore items;
     for (int column = 0; column < columns; ++column)
-        items.InsertColumn(column);
+        items.InsertColumns(column, 1);
     return items;
 }
 
@@ -92,7 +92,7 @@ TEST(ListItemStore, ColumnsInsertedAndRemovedTakeTheirCellsAlong)
     items.SetImage(0, 2, 7);
     items.SetText(1, 0, "x"); // the cells right of it were never filled
 
-    items.InsertColumn(1);
+    items.InsertColumns(1, 1);
     EXPECT_THAT(Texts(items, 0), ElementsAre("a", "", "b", "c"));
     EXPECT_THAT(Images(items, 0), ElementsAre(-1, -1, -1, 7));
     EXPECT_THAT(Texts(items, 1), ElementsAre("x", "", "", ""));
@@ -102,18 +102,60 @@ TEST(ListItemStore, ColumnsInsertedAndRemovedTakeTheirCellsAlong)
     EXPECT_THAT(Texts(items, 0), ElementsAre("a", "new", "b", "c"));
     EXPECT_THAT(Texts(items, 1), ElementsAre("x", "", "", "far"));
 
-    items.RemoveColumn(0);
+    items.RemoveColumns(0, 1);
     EXPECT_THAT(Texts(items, 0), ElementsAre("new", "b", "c"));
     EXPECT_THAT(Images(items, 0), ElementsAre(-1, -1, 7));
     EXPECT_THAT(Texts(items, 1), ElementsAre("", "", "far"));
 
-    items.RemoveColumn(2);
+    items.RemoveColumns(2, 1);
     EXPECT_EQ(items.ColumnCount(), 2);
     EXPECT_THAT(Texts(items, 0), ElementsAre("new", "b"));
     EXPECT_THAT(Images(items, 0), ElementsAre(-1, -1));
     EXPECT_THAT(Texts(items, 1), ElementsAre("", ""));
     items.SetText(1, 1, "y");
     EXPECT_THAT(Texts(items, 1), ElementsAre("", "y"));
+
+    // What the last columns held never comes back in columns inserted later.
+    items.SetImage(0, 1, 3);
+    items.RemoveColumns(1, 1);
+    items.InsertColumns(1, 2);
+    EXPECT_THAT(Texts(items, 0), ElementsAre("new", "", ""));
+    EXPECT_THAT(Images(items, 0), ElementsAre(-1, -1, -1));
+    EXPECT_THAT(Texts(items, 1), ElementsAre("", "", ""));
+}
+
+TEST(ListItemStore, RowsHandedOverInItsOwnFormatReadAsTheirCells)
+{
+    ListItemStore items = WithColumns(3);
+    items.InsertRow(0);
+    items.SetText(0, 0, "kept");
+    items.SetFocusedRow(0);
+    const std::vector<std::vector<std::string>> rows = {
+        {"a", "", "ccc"}, {"x"}, {"p", "q", "r", "past the columns"}};
+    items.InsertRows(0, 3, [&rows](int index, std::string& text, std::vector<std::uint32_t>& ends) {
+        for (const std::string& cell : rows[static_cast<std::size_t>(index)]) {
+            text += cell;
+            ends.push_back(static_cast<std::uint32_t>(text.size()));
+        }
+    });
+
+    ASSERT_EQ(items.RowCount(), 4);
+    EXPECT_THAT(Texts(items, 0), ElementsAre("a", "", "ccc"));
+    EXPECT_THAT(Texts(items, 1), ElementsAre("x", "", ""));
+    EXPECT_THAT(Texts(items, 2), ElementsAre("p", "q", "r"));
+    EXPECT_THAT(Texts(items, 3), ElementsAre("kept", "", ""));
+    EXPECT_EQ(items.FocusedRow(), 3);
+    EXPECT_THAT(Images(items, 0), ElementsAre(-1, -1, -1));
+    EXPECT_EQ(items.Data(0), 0);
+    EXPECT_FALSE(items.IsSelected(0));
+
+    // They change as any row does; a cell past the columns stays out of a new column.
+    items.SetText(1, 2, "z");
+    items.SetText(0, 1, "bb");
+    items.InsertColumns(3, 1);
+    EXPECT_THAT(Texts(items, 0), ElementsAre("a", "bb", "ccc", ""));
+    EXPECT_THAT(Texts(items, 1), ElementsAre("x", "", "z", ""));
+    EXPECT_THAT(Texts(items, 2), ElementsAre("p", "q", "r", ""));
 }
 
 TEST(ListItemStore, ImagesAreNoneUntilSetAndCanBeClearedAgain)

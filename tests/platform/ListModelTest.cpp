@@ -289,7 +289,7 @@ TEST_F(ListModelTest, EveryAnnouncementOfItsOwnIsMarkedAsChanging)
     static constexpr int kSwapped[] = {1, 0};
     m_model.Reorder(0, kSwapped);
     m_model.InsertColumn(2, {"C"});
-    m_model.RemoveColumn(2);
+    m_model.RemoveColumns(2, 1);
     m_model.RemoveAllRows();
 
     EXPECT_THAT(marks, AllOf(SizeIs(8), Each(true)));

@@ -229,7 +229,7 @@ TEST_F(WideList, TheFirstColumnFollowsTheColumnsInsertedAndRemovedBeforeIt)
 {
     ScrollToTheLastColumn();
     view.horizontalHeader()->resizeSection(1, kColumnWidth + 20);
-    view.Model().RemoveColumn(0);
+    view.Model().RemoveColumns(0, 1);
     LetTheViewSettle();
     EXPECT_EQ(FrozenHeading()->sectionSize(0), kColumnWidth + 20);
     EXPECT_EQ(FrozenHeading()->width(), kColumnWidth + 20);
