@@ -2,6 +2,7 @@
 
 #include "controls/ReportCtrl.h"
 #include "platform/controls/ListBox.h"
+#include "platform/window/Dialog.h"
 
 void FillFStopList(CListBox& list)
 {
@@ -29,13 +30,14 @@ std::vector<std::string> SelectedTexts(const CListBox& list)
     return texts;
 }
 
-int ClearChart(CReportCtrl& list, int columnCount)
+int ClearChart(CReportCtrl& list, int columnCount, const CDialog& dialog)
 {
     list.DeleteColumns(0, columnCount);
     CRect client;
     list.GetClientRect(&client);
     list.DeleteItems(RF_ALL);
-    return client.Width();
+    // The list grows with the dialog's width.
+    return client.Width() - dialog.GetGrowth().cx;
 }
 
 int ShowChart(CReportCtrl& list, charts::ChartTable chart)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CDialog;
 class CListBox;
 class CReportCtrl;
 
@@ -19,8 +20,10 @@ std::vector<charts::FStopEntry> SelectedFStops(const CListBox& list);
 // The texts of the selected entries, in list order.
 std::vector<std::string> SelectedTexts(const CListBox& list);
 
-// Deletes the `columnCount` columns the chart list holds and all its rows; returns the list's
-// client width, which the next chart's columns are laid out for.
-int ClearChart(CReportCtrl& list, int columnCount);
+// Deletes the `columnCount` columns the chart list holds and all its rows; returns the width the
+// next chart's columns are laid out for: the list's client width in `dialog` at its template
+// size. A chart, and so its print, is the same however large the user made the window, and a
+// larger window shows more of a wide chart's columns.
+int ClearChart(CReportCtrl& list, int columnCount, const CDialog& dialog);
 // Inserts the chart's columns and rows into the cleared list; returns the column count.
 int ShowChart(CReportCtrl& list, charts::ChartTable chart);

@@ -114,7 +114,7 @@ void CDOFChart::RebuildDistanceList()
 
 void CDOFChart::OnGenerateChart()
 {
-    const int width = ClearChart(m_listChart, m_nChartColumns);
+    const int width = ClearChart(m_listChart, m_nChartColumns, *this);
     charts::ChartInputs inputs;
     inputs.unit = m_nUnits;
     inputs.circleOfConfusionMm = m_dCoC;

@@ -50,7 +50,7 @@ bool HyperfocusChartDlg::OnInitDialog()
 
 void HyperfocusChartDlg::OnGenerateChart()
 {
-    const int width = ClearChart(m_listChart, m_nChartColumns);
+    const int width = ClearChart(m_listChart, m_nChartColumns, *this);
     charts::ChartInputs inputs;
     inputs.unit = m_nUnits;
     inputs.circleOfConfusionMm = m_dCoC;

@@ -149,6 +149,14 @@ DialogWindow* CDialog::Window() const
     return static_cast<DialogWindow*>(GetSafeHwnd());
 }
 
+CSize CDialog::GetGrowth() const
+{
+    if (!Window())
+        return {};
+    const QSize growth = Window()->Client()->size() - Window()->TemplateSize();
+    return {growth.width(), growth.height()};
+}
+
 bool CDialog::SetMenu(CMenu* menu)
 {
     if (!Window() || !menu)

@@ -63,6 +63,9 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     const DialogTemplate& Template() const { return m_template; }
+    // How much wider and taller than its template the client area is: (0, 0) until the user
+    // enlarges a resizable dialog.
+    CSize GetGrowth() const;
 
 protected:
     // Binds and fills the controls (UpdateData(false)); true puts the focus on the first control

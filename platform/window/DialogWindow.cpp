@@ -65,18 +65,17 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_items.client->setObjectName(WindowTree::kClientAreaName);
-    const QSize templateSize(m_items.units.X(dialogTemplate.cx),
-                             m_items.units.Y(dialogTemplate.cy));
+    m_templateSize = {m_items.units.X(dialogTemplate.cx), m_items.units.Y(dialogTemplate.cy)};
     AnchoredItems* anchoredItems = nullptr;
     if (m_style & DialogStyle::Resizable) {
         m_layout->setSizeConstraint(QLayout::SetMinimumSize);
-        m_items.client->setMinimumSize(templateSize);
+        m_items.client->setMinimumSize(m_templateSize);
         m_layout->addWidget(m_items.client);
-        anchoredItems = new AnchoredItems(*m_items.client, templateSize);
+        anchoredItems = new AnchoredItems(*m_items.client, m_templateSize);
         setSizeGripEnabled(true);
     } else {
         m_layout->setSizeConstraint(QLayout::SetFixedSize);
-        m_items.client->setFixedSize(templateSize);
+        m_items.client->setFixedSize(m_templateSize);
         m_layout->addWidget(m_items.client, 0, Qt::AlignLeft | Qt::AlignTop);
     }
     if (IsChild()) {

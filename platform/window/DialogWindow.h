@@ -24,6 +24,8 @@ public:
 
     CDialog& Owner() const { return m_owner; }
     QWidget* Client() const { return m_items.client; }
+    // The client area's size as the template gives it.
+    QSize TemplateSize() const { return m_templateSize; }
     void SetMenuBar(QMenuBar* menuBar);
 
     // An item (or, with no item, a menu) tells the dialog something: the item's own control
@@ -43,4 +45,5 @@ private:
     unsigned m_style;
     QVBoxLayout* m_layout;
     DialogItemHost m_items;
+    QSize m_templateSize;
 };

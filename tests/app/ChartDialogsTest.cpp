@@ -381,14 +381,25 @@ TEST(DofChart, TellsOnceWhenTheDistanceListReachesItsLimit)
 }
 
 // Both charts take a larger window: the chart gets the room, the lists beside it grow
-// downward, the buttons keep the top right corner and the fields stay. The window gets no smaller
-// than the dialog's template.
+// downward, the buttons keep the top right corner and the fields stay. A chart generated there
+// has the columns it has in the smallest window, so it prints the same. The window gets no
+// smaller than the dialog's template.
 struct ChartLayout {
     std::vector<int> buttons;
     std::vector<int> lists;
     std::vector<int> fields;
     int chart;
 };
+
+std::vector<int> ColumnWidths(CDialog& dialog, int chart)
+{
+    ClickButton(dialog, chart == IDC_HF_CHART ? IDC_HF_GENERATE : IDC_DOF_GENERATE);
+    auto& list = dynamic_cast<CReportCtrl&>(*dialog.GetDlgItem(chart));
+    std::vector<int> widths;
+    for (int column = 0; column < list.GetColumnCount(); ++column)
+        widths.push_back(list.GetColumnWidth(column));
+    return widths;
+}
 
 void ExpectTheChartTakesTheRoom(CDialog& dialog, const ChartLayout& layout)
 {
@@ -399,11 +410,13 @@ void ExpectTheChartTakesTheRoom(CDialog& dialog, const ChartLayout& layout)
         for (int id : *ids)
             before[id] = ItemRect(dialog, id);
     before[layout.chart] = ItemRect(dialog, layout.chart);
+    const std::vector<int> columnWidths = ColumnWidths(dialog, layout.chart);
 
     const QSize growth(400, 250);
     window->resize(firstSize + growth);
     QApplication::processEvents();
     EXPECT_EQ(window->size(), firstSize + growth);
+    EXPECT_EQ(ColumnWidths(dialog, layout.chart), columnWidths);
     EXPECT_EQ(ItemRect(dialog, layout.chart),
               before[layout.chart].adjusted(0, 0, growth.width(), growth.height()));
     for (int id : layout.buttons)

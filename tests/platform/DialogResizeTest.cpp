@@ -88,8 +88,10 @@ TEST(DialogResize, AnchoredItemsFollowTheEdgesTheyNameAndTheOthersStay)
     for (int id : ids)
         before[id] = Item(dialog, id)->geometry();
 
+    EXPECT_EQ(dialog.GetGrowth(), CSize{});
     shown.Grow({120, 80});
     EXPECT_EQ(ClientArea(dialog)->size(), templateSize + QSize(120, 80));
+    EXPECT_EQ(dialog.GetGrowth(), (CSize{120, 80}));
     struct Case {
         int id;
         QMargins change; // left, top, right, bottom edges
