@@ -1,15 +1,11 @@
 #include "charts/ChartBuilders.h"
 
+#include "charts/SecondCore.h"
 #include "optics/DepthOfField.h"
 #include "text/ClassicNumberText.h"
 
 #include <array>
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <future>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace charts
@@ -36,70 +32,6 @@ std::vector<ChartColumn> ColumnLayout(std::string_view firstHeading, int firstWi
 
 // Lists shorter than this are computed on one core: the second would not pay for the hand-over.
 constexpr std::size_t kRowsWorthTheSecondCore = 1000;
-
-// One thread, as long as the program runs, that computes rows for the chart being built. The
-// allocator keeps memory freed by the last chart in the pool of the thread that allocated it; a
-// lasting thread reuses it for the next chart, where a new thread each time could be given a
-// fresh pool while the old one stayed reserved (about a third more memory at the peak).
-class SecondCore
-{
-public:
-    static SecondCore& Instance()
-    {
-        static SecondCore core;
-        return core;
-    }
-
-    std::future<std::vector<ChartRow>> Compute(std::function<std::vector<ChartRow>()> rows)
-    {
-        Job job(std::move(rows));
-        std::future<std::vector<ChartRow>> result = job.get_future();
-        {
-            const std::lock_guard lock(m_mutex);
-            m_jobs.push_back(std::move(job));
-        }
-        m_wake.notify_one();
-        return result;
-    }
-
-    SecondCore(const SecondCore&) = delete;
-    SecondCore& operator=(const SecondCore&) = delete;
-
-private:
-    using Job = std::packaged_task<std::vector<ChartRow>()>;
-
-    SecondCore() = default;
-    ~SecondCore()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_one();
-    }
-
-    void Run()
-    {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-                if (m_jobs.empty())
-                    return;
-                job = std::move(m_jobs.front());
-                m_jobs.pop_front();
-            }
-            job();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job> m_jobs;
-    bool m_stopping = false;
-    std::jthread m_thread{[this] { Run(); }}; // last: it starts with the members above made
-};
 
 // One row for each distance text: the text, then the near limit, far limit and depth of field at
 // each hyperfocal distance.
@@ -186,7 +118,7 @@ ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
                                   : distanceTexts.size() / 2;
     std::future<std::vector<ChartRow>> secondPart;
     if (split < distanceTexts.size())
-        secondPart = SecondCore::Instance().Compute([&, later = distanceTexts.subspan(split)] {
+        secondPart = ComputeOnSecondCore([&, later = distanceTexts.subspan(split)] {
             return DistanceRows(later, hyperfocals, inputs);
         });
     std::vector<ChartRow> firstPart;

@@ -57,10 +57,6 @@ public:
 
     // Each in one step, however many columns (1 or more): the view measures its headings once.
     void InsertColumns(int column, std::vector<ListColumn> descriptions);
-    void InsertColumn(int column, ListColumn description)
-    {
-        InsertColumns(column, {std::move(description)});
-    }
     void RemoveColumns(int first, int count);
     const ListColumn& Column(int column) const
     {

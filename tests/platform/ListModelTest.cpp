@@ -35,8 +35,8 @@ class ListModelTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_model.InsertColumn(0, {"A"});
-        m_model.InsertColumn(1, {"B"});
+        m_model.InsertColumns(0, {{"A"}});
+        m_model.InsertColumns(1, {{"B"}});
     }
 
     void TearDown() override { EXPECT_EQ(m_resets.count(), 0); }
@@ -288,7 +288,7 @@ TEST_F(ListModelTest, EveryAnnouncementOfItsOwnIsMarkedAsChanging)
     m_model.RemoveRow(1);
     static constexpr int kSwapped[] = {1, 0};
     m_model.Reorder(0, kSwapped);
-    m_model.InsertColumn(2, {"C"});
+    m_model.InsertColumns(2, {{"C"}});
     m_model.RemoveColumns(2, 1);
     m_model.RemoveAllRows();
 

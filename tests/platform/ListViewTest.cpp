@@ -26,7 +26,7 @@ TEST(ListView, CatchesUpWithItsModelWhenTheProgramReturnsToTheEventLoop)
 {
     ListView view(nullptr);
     ListModel& model = view.Model();
-    model.InsertColumn(0, {"A"});
+    model.InsertColumns(0, {{"A"}});
     LetTheViewSettle();
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -57,7 +57,7 @@ void Fill(ListView& view, int columns, int rows, int columnWidth)
 {
     ListModel& model = view.Model();
     for (int column = 0; column < columns; ++column) {
-        model.InsertColumn(column, {"Column " + std::to_string(column)});
+        model.InsertColumns(column, {{"Column " + std::to_string(column)}});
         view.horizontalHeader()->resizeSection(column, columnWidth);
     }
     for (int row = 0; row < rows; ++row) {
@@ -235,7 +235,7 @@ TEST_F(WideList, TheFirstColumnFollowsTheColumnsInsertedAndRemovedBeforeIt)
     EXPECT_EQ(FrozenHeading()->width(), kColumnWidth + 20);
     EXPECT_EQ(view.indexAt(On(3, kColumnWidth + 10)).data().toString(), "3.1");
 
-    view.Model().InsertColumn(0, {"New"});
+    view.Model().InsertColumns(0, {{"New"}});
     view.horizontalHeader()->resizeSection(0, kColumnWidth - 20);
     LetTheViewSettle();
     EXPECT_EQ(FrozenHeading()->sectionSize(0), kColumnWidth - 20);
