@@ -5,6 +5,7 @@
 #include "platform/system/File.h"
 #include "platform/system/FileException.h"
 #include "platform/system/ModulePath.h"
+#include "platform/system/UserFolders.h"
 
 #include <filesystem>
 
@@ -33,8 +34,15 @@ bool Transfer(CDataState& state, unsigned openFlags, CArchive::Mode mode)
 
 std::string SettingsFilePath()
 {
+    constexpr const char* kFileName = "mirsekdof.ini";
     // replace_filename keeps the directory with its separator, however long the path is.
-    return std::filesystem::path(GetModuleFileName()).replace_filename("mirsekdof.ini").string();
+    const std::filesystem::path besideProgram =
+        std::filesystem::path(GetModuleFileName()).replace_filename(kFileName);
+    std::error_code unreadable;
+    if (std::filesystem::exists(std::filesystem::symlink_status(besideProgram, unreadable)) ||
+        CanCreateFilesIn(besideProgram.parent_path().string()))
+        return besideProgram.string();
+    return (std::filesystem::path(UserConfigFolder()) / "mirsekdof" / kFileName).string();
 }
 
 bool LoadSettings(CDataState* state)
@@ -44,5 +52,12 @@ bool LoadSettings(CDataState* state)
 
 bool SaveSettings(CDataState* state)
 {
-    return state && Transfer(*state, CFile::modeCreate | CFile::modeWrite, CArchive::store);
+    if (!state)
+        return false;
+    // The first save into the user's configuration folder makes the program's folder there; a
+    // folder that cannot be made is told as the file that cannot be written.
+    std::error_code notMade;
+    std::filesystem::create_directories(std::filesystem::path(SettingsFilePath()).parent_path(),
+                                        notMade);
+    return Transfer(*state, CFile::modeCreate | CFile::modeWrite, CArchive::store);
 }

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "FileBytes.h"
 #include "FileConditions.h"
+#include "ScopedLocale.h"
 #include "app/DataState.h"
 #include "platform/system/File.h"
 #include "platform/system/ModulePath.h"
@@ -87,13 +88,15 @@ protected:
 
 TEST_F(SettingsTest, FileLiesBesideTheProgramWhateverThePathLength)
 {
-    const std::string longFolder = "/opt/" + std::string(300, 'd');
+    const std::string root = m_folder.path().toStdString();
+    const std::string longFolder = root + "/" + std::string(200, 'd') + "/" + std::string(200, 'e');
     const std::pair<std::string, std::string> cases[] = {
-        {"/opt/Mirsek DOF/mirsekdof", "/opt/Mirsek DOF/mirsekdof.ini"},
-        {"/usr/bin/mirsekdof.bin", "/usr/bin/mirsekdof.ini"},
+        {root + "/Mirsek DOF/mirsekdof", root + "/Mirsek DOF/mirsekdof.ini"},
+        {root + "/bin/mirsekdof.bin", root + "/bin/mirsekdof.ini"},
         {longFolder + "/mirsekdof", longFolder + "/mirsekdof.ini"},
     };
     for (const auto& [program, expected] : cases) {
+        std::filesystem::create_directories(std::filesystem::path(program).parent_path());
         SetModuleFileNameForTesting(program);
         EXPECT_EQ(SettingsFilePath(), expected);
     }
@@ -267,35 +270,64 @@ TEST_F(SettingsTest, LinkedSettingsFileKeepsItsLinkAndGetsItsTargetReplaced)
     EXPECT_EQ(loaded.m_strUnit, "meters");
 }
 
-// A folder the user may read but not write, with or without a settings file the user may write.
-TEST_F(SettingsTest, ReadOnlyFolderSavesOnlyIntoAWritableFileInIt)
+// A program in a folder the user may read but not write, as an installed one: its settings live
+// in the user's configuration folder, unless the program's folder holds them.
+TEST_F(SettingsTest, ReadOnlyProgramFolderKeepsTheSettingsInTheUsersConfigurationFolder)
 {
     const std::string folder = m_folder.filePath("locked").toStdString();
-    std::filesystem::create_directory(folder);
+    const std::string configuration = m_folder.filePath("configuration").toStdString();
+    for (const std::string& made : {folder, configuration})
+        std::filesystem::create_directory(made);
     std::filesystem::permissions(m_folder.path().toStdString(), std::filesystem::perms(0755));
+    std::filesystem::permissions(configuration, std::filesystem::perms(0777));
+    const ScopedEnvironment configurationHome("XDG_CONFIG_HOME", configuration.c_str());
     PutProgramIn(folder);
     CDataState state;
     state.m_strUnit = "meters";
-    const auto saveInLockedFolder = [&] {
+    // Runs `step` as an ordinary user while the program's folder is locked.
+    const auto inLockedFolder = [&](auto step) {
         std::filesystem::permissions(folder, std::filesystem::perms(0555));
-        const bool saved = [&] {
+        const bool done = [&] {
             const ActingAsOrdinaryUser user;
-            return SaveSettings(&state);
+            return step();
         }();
         std::filesystem::permissions(folder, std::filesystem::perms(0755));
-        return saved;
+        return done;
     };
+    const auto save = [&] { return SaveSettings(&state); };
+    const std::string kept = configuration + "/mirsekdof/mirsekdof.ini";
 
-    EXPECT_FALSE(saveInLockedFolder());
-    ExpectOneWarning("Access to " + folder + "/mirsekdof.ini was denied.");
-
-    ASSERT_TRUE(WriteFileBytes(Path(), kDefaultFile));
-    std::filesystem::permissions(Path(), std::filesystem::perms(0666));
-    EXPECT_TRUE(saveInLockedFolder());
-    EXPECT_TRUE(m_boxes.empty());
+    // The first start names the file it will keep; its folder is made at the first save.
     CDataState loaded;
-    ASSERT_TRUE(LoadSettings(&loaded));
+    EXPECT_FALSE(inLockedFolder([&] { return LoadSettings(&loaded); }));
+    ExpectOneWarning(kept + " was not found.");
+    EXPECT_TRUE(inLockedFolder(save));
+    EXPECT_TRUE(inLockedFolder([&] { return LoadSettings(&loaded); }));
+    EXPECT_TRUE(m_boxes.empty());
     EXPECT_EQ(loaded.m_strUnit, "meters");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/mirsekdof.ini"));
+
+    // A settings file the user may write in the program's folder stays the one used.
+    ASSERT_TRUE(WriteFileBytes(folder + "/mirsekdof.ini", kDefaultFile));
+    std::filesystem::permissions(folder + "/mirsekdof.ini", std::filesystem::perms(0666));
+    state.m_strUnit = "inches";
+    EXPECT_TRUE(inLockedFolder(save));
+    EXPECT_TRUE(m_boxes.empty());
+    ASSERT_TRUE(LoadSettings(&loaded));
+    EXPECT_EQ(loaded.m_strUnit, "inches");
+    EXPECT_NE(FileBytes(kept)->find("meters"), std::string::npos);
+}
+
+TEST_F(SettingsTest, TheConfigurationFolderIsTheUsersDotConfigByDefault)
+{
+    const std::string home = m_folder.filePath("home").toStdString();
+    const ScopedEnvironment homeFolder("HOME", home.c_str());
+    const ScopedEnvironment unset("XDG_CONFIG_HOME", nullptr);
+    PutProgramIn("/no/such/folder");
+    EXPECT_EQ(Path(), home + "/.config/mirsekdof/mirsekdof.ini");
+    CDataState state;
+    EXPECT_TRUE(SaveSettings(&state));
+    EXPECT_EQ(FileBytes(Path()), kDefaultFile);
 }
 
 TEST_F(SettingsTest, AbsentStateDoesNothing)
