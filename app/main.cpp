@@ -5,5 +5,5 @@ CDUVUzizApp theApp;
 
 int main(int argc, char** argv)
 {
-    return AfxWinMain(argc, argv);
+    return AfxWinMain(argc, argv, MIRSEKDOF_APP_ID);
 }

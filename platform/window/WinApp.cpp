@@ -88,7 +88,7 @@ int AfxMessageBox(std::string_view text, unsigned type)
 
 void AfxEnableControlContainer() {}
 
-int AfxWinMain(int argc, char** argv)
+int AfxWinMain(int argc, char** argv, std::string_view desktopEntry)
 {
     if (!HasDisplay()) {
         SayNoDisplay("no display is set (DISPLAY is empty)");
@@ -98,6 +98,8 @@ int AfxWinMain(int argc, char** argv)
     // of the signal ending the program halfway through.
     std::signal(SIGXFSZ, SIG_IGN);
     const QtMessageHandler previous = qInstallMessageHandler(QuietWindowSystemMessages);
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(desktopEntry.data(), static_cast<qsizetype>(desktopEntry.size())));
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     if (g_application)

@@ -41,5 +41,7 @@ int AfxMessageBox(std::string_view text, unsigned type = MB_OK);
 void AfxEnableControlContainer();
 
 // The program's main: creates the window system (saying so in one line on standard error when
-// there is no display to show windows on) and runs the application object.
-int AfxWinMain(int argc, char** argv);
+// there is no display to show windows on) and runs the application object. `desktopEntry` names
+// the program's desktop entry (its file name without ".desktop"), by which the desktop matches
+// the running windows to the entry and its icon.
+int AfxWinMain(int argc, char** argv, std::string_view desktopEntry = {});
