@@ -2,7 +2,7 @@
 # Installs the build in $1 into a temporary prefix and checks what a desktop finds there for the
 # program id $2: a valid desktop entry that starts an installed program, valid AppStream
 # metadata, the icon as a PNG of each size it is named for and as SVG, and a command-line
-# calculator that runs.
+# calculator that runs and has its manual page.
 set -euo pipefail
 build=$1
 id=$2
@@ -37,4 +37,5 @@ done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
 
 "$prefix/bin/mirsekdof-cli" cameras | grep -q 'Nikon D70' || fail "the installed mirsekdof-cli failed"
+grep -q '^\.TH MIRSEKDOF-CLI 1' "$prefix/share/man/man1/mirsekdof-cli.1" || fail "no manual page"
 echo "check-install: $prefix holds a desktop program"
