@@ -26,6 +26,20 @@ CBrush* CBrush::Hollow()
     return &hollow;
 }
 
+bool CPen::CreatePen(int style, int width, COLORREF colour)
+{
+    m_style = style;
+    m_width = width;
+    m_colour = colour;
+    m_created = true;
+    return true;
+}
+
+void CPen::DeleteObject()
+{
+    m_created = false;
+}
+
 bool CFont::CreateFontIndirect(const LOGFONT& font)
 {
     m_font = font;
@@ -76,6 +90,11 @@ CFont* CDC::SelectObject(CFont* font)
     return previous;
 }
 
+CPen* CDC::SelectObject(CPen* pen)
+{
+    return std::exchange(m_state.pen, pen);
+}
+
 int CDC::SaveDC()
 {
     m_saved.push_back(m_state);
@@ -103,6 +122,14 @@ bool CDC::LineTo(int x, int y)
 {
     DrawLine(m_state.penPosition, {x, y});
     m_state.penPosition = {x, y};
+    return true;
+}
+
+bool CDC::Polyline(const CPoint* points, int count)
+{
+    if (!points || count < 2)
+        return false;
+    DrawPolyline({points, static_cast<std::size_t>(count)});
     return true;
 }
 

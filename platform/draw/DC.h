@@ -6,6 +6,7 @@
 
 #include "platform/Types.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,29 @@ private:
     COLORREF m_colour = 0;
     bool m_created = false;
     bool m_hollow = false;
+};
+
+// Pen styles
+inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_DASH = 1;
+inline constexpr int PS_DOT = 2;
+
+// How lines are drawn: style, width in device units, colour.
+class CPen
+{
+public:
+    bool CreatePen(int style, int width, COLORREF colour);
+    void DeleteObject();
+    bool IsCreated() const { return m_created; }
+    int Style() const { return m_style; }
+    int Width() const { return m_width; }
+    COLORREF Colour() const { return m_colour; }
+
+private:
+    int m_style = PS_SOLID;
+    int m_width = 1;
+    COLORREF m_colour = 0;
+    bool m_created = false;
 };
 
 inline constexpr int FW_NORMAL = 400;
@@ -101,8 +125,12 @@ public:
     // Returns the font selected before; nullptr stands for the device's own font.
     CFont* SelectObject(CFont* font);
     CFont* GetCurrentFont() const { return m_state.font; }
+    // Returns the pen selected before; nullptr stands for the device's own pen (solid black, one
+    // device unit wide).
+    CPen* SelectObject(CPen* pen);
+    CPen* GetCurrentPen() const { return m_state.pen; }
 
-    // Saves the colours, background mode, font and pen position; RestoreDC(-1) brings back the
+    // Saves the colours, background mode, font, pen and pen position; RestoreDC(-1) brings back the
     // last saved, RestoreDC(n) the state SaveDC returned n for (and drops the later ones).
     int SaveDC();
     bool RestoreDC(int saved);
@@ -114,10 +142,12 @@ public:
     virtual int DrawText(std::string_view text, CRect* rect, UINT format) = 0;
     virtual CSize GetTextExtent(std::string_view text) = 0;
 
-    // Lines in the device's pen (black, one device unit wide): from the pen position to `x`, `y`,
-    // which becomes the pen position.
+    // Lines in the selected pen: from the pen position to `x`, `y`, which becomes the pen
+    // position.
     CPoint MoveTo(int x, int y);
     bool LineTo(int x, int y);
+    // Joined lines through `count` points in the selected pen; the pen position stays.
+    bool Polyline(const CPoint* points, int count);
     // The outline in the pen, the inside filled with the device's brush (white).
     virtual bool Rectangle(const CRect& rect) = 0;
 
@@ -130,6 +160,7 @@ public:
 protected:
     virtual void OnFontSelected() {}
     virtual void DrawLine(CPoint from, CPoint to) = 0;
+    virtual void DrawPolyline(std::span<const CPoint> points) = 0;
 
 private:
     struct State {
@@ -137,6 +168,7 @@ private:
         COLORREF backgroundColour = RGB(255, 255, 255);
         int backgroundMode = OPAQUE;
         CFont* font = nullptr;
+        CPen* pen = nullptr;
         CPoint penPosition;
     };
 

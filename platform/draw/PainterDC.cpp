@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 #include <QWidget>
 
 PainterDC::PainterDC(QPaintDevice& device, const QFont& font)
@@ -149,10 +150,35 @@ void PainterDC::OnFontSelected()
         m_painter->setFont(*m_font);
 }
 
+QPen PainterDC::LinePen() const
+{
+    const CPen* pen = GetCurrentPen();
+    if (!pen || !pen->IsCreated())
+        return QPen(Qt::black, 0);
+    QPen line(QColorOf(pen->Colour()), pen->Width());
+    line.setStyle(pen->Style() == PS_DASH  ? Qt::DashLine
+                  : pen->Style() == PS_DOT ? Qt::DotLine
+                                           : Qt::SolidLine);
+    return line;
+}
+
 void PainterDC::DrawLine(CPoint from, CPoint to)
 {
-    m_painter->setPen(QPen(Qt::black, 0));
+    m_painter->setPen(LinePen());
     m_painter->drawLine(from.x, from.y, to.x, to.y);
+}
+
+// Curves are smoothed; straight lines stay on whole pixels, crisp.
+void PainterDC::DrawPolyline(std::span<const CPoint> points)
+{
+    QPolygon polygon(static_cast<int>(points.size()));
+    for (std::size_t k = 0; k < points.size(); ++k)
+        polygon.setPoint(static_cast<int>(k), points[k].x, points[k].y);
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    m_painter->setPen(LinePen());
+    m_painter->drawPolyline(polygon);
+    m_painter->restore();
 }
 
 CPaintDC::CPaintDC(CWnd* window) : PainterDC(*window->GetSafeHwnd(), window->GetSafeHwnd()->font())

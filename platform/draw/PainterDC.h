@@ -12,6 +12,7 @@ class CWnd;
 class QFont;
 class QPaintDevice;
 class QPainter;
+class QPen;
 
 class PainterDC : public CDC
 {
@@ -44,8 +45,12 @@ protected:
 
     void OnFontSelected() override;
     void DrawLine(CPoint from, CPoint to) override;
+    void DrawPolyline(std::span<const CPoint> points) override;
 
 private:
+    // The selected pen as Qt draws it.
+    QPen LinePen() const;
+
     QPaintDevice& m_device;
     std::unique_ptr<QPainter> m_ownPainter; // none while drawing with a painter begun elsewhere
     QPainter* m_painter;

@@ -21,6 +21,8 @@ COLORREF GetSysColor(int index)
         return ColourOf(palette.color(QPalette::Button));
     case COLOR_BTNSHADOW:
         return ColourOf(palette.color(QPalette::Dark));
+    case COLOR_GRAYTEXT:
+        return ColourOf(palette.color(QPalette::Disabled, QPalette::Text));
     default:
         return 0;
     }

@@ -11,6 +11,7 @@ enum SystemColour {
     COLOR_HIGHLIGHTTEXT = 14,
     COLOR_BTNFACE = 15,
     COLOR_BTNSHADOW = 16,
+    COLOR_GRAYTEXT = 17,
 };
 
 // The colour of `index` (a SystemColour); black for any other index.

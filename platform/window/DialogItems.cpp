@@ -265,6 +265,8 @@ QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item, QWidge
         return CreateEtchedLine(host, QFrame::VLine);
     case ItemKind::Picture:
         return new PictureItem(host, item.bitmap);
+    case ItemKind::Drawn:
+        return new QWidget(host.client);
     }
     return nullptr; // every kind is handled above
 }

@@ -30,6 +30,7 @@ enum class ItemKind {
     Picture,    // the item's bitmap, drawn into the item's rectangle
     ProgressBar,
     Animation, // plays a clip of the program's resources (CAnimateCtrl), on a clear background
+    Drawn,     // a picture the bound control object paints (its OnPaint, through CPaintDC)
 };
 
 // Item styles, combined with |.

@@ -88,6 +88,7 @@ public:
 
 protected:
     void DrawLine(CPoint, CPoint) override {}
+    void DrawPolyline(std::span<const CPoint>) override {}
 };
 
 class FontComboTest : public ::testing::Test

@@ -2,7 +2,8 @@
 
 // A device context that draws nothing and records what it is asked to draw, with metrics simple
 // enough to work out by hand: 254 units an inch (a millimetre is 10 units), every character as
-// wide as `kCharWidth` and a line as high as the selected font's character height.
+// wide as `kCharWidth` and a line as high as the selected font's character height. Lines,
+// polylines and texts keep the colour they were drawn in.
 
 #include "platform/draw/DC.h"
 
@@ -22,15 +23,29 @@ public:
         CRect rect;
         UINT format;
         std::string face;
+        COLORREF colour;
     };
     struct Line {
         CPoint from;
         CPoint to;
+        COLORREF colour; // of the pen
+    };
+    struct Polyline {
+        std::vector<CPoint> points;
+        COLORREF colour;
+        int style;
+    };
+    struct Fill {
+        CRect rect;
+        COLORREF colour;
     };
 
     RecordingDC(int width, int height) : m_width(width), m_height(height) {}
 
-    void FillSolidRect(const CRect&, COLORREF) override {}
+    void FillSolidRect(const CRect& rect, COLORREF colour) override
+    {
+        fills.push_back({rect, colour});
+    }
 
     int DrawText(std::string_view text, CRect* rect, UINT format) override
     {
@@ -45,7 +60,7 @@ public:
             measured.push_back(std::string(text));
             return height;
         }
-        texts.push_back({std::string(text), *rect, format, Face()});
+        texts.push_back({std::string(text), *rect, format, Face(), GetTextColor()});
         return height;
     }
 
@@ -87,10 +102,19 @@ public:
     std::vector<Text> texts;
     std::vector<std::string> measured;
     std::vector<Line> lines;
+    std::vector<Polyline> polylines;
+    std::vector<Fill> fills;
     std::vector<CRect> rectangles;
 
 protected:
-    void DrawLine(CPoint from, CPoint to) override { lines.push_back({from, to}); }
+    void DrawLine(CPoint from, CPoint to) override { lines.push_back({from, to, PenColour()}); }
+    void DrawPolyline(std::span<const CPoint> points) override
+    {
+        const CPen* pen = GetCurrentPen();
+        polylines.push_back({{points.begin(), points.end()},
+                             PenColour(),
+                             pen && pen->IsCreated() ? pen->Style() : PS_SOLID});
+    }
 
 private:
     static std::vector<std::string_view> Lines(std::string_view text)
@@ -103,6 +127,12 @@ private:
                 return found;
             start = end + 2;
         }
+    }
+
+    COLORREF PenColour() const
+    {
+        const CPen* pen = GetCurrentPen();
+        return pen && pen->IsCreated() ? pen->Colour() : RGB(0, 0, 0);
     }
 
     int LineHeight() const
