@@ -36,6 +36,7 @@ inline constexpr int IDC_INFO = 1013;
 inline constexpr int IDC_DIOPTER = 1024;
 inline constexpr int IDC_COC_REFERENCE = 1025;
 inline constexpr int IDC_EFFECTIVE_FOCAL = 1026;
+inline constexpr int IDC_DOF_DIAGRAM = 1078; // the sharp zone along the distance axis
 
 // Camera information dialog (131)
 inline constexpr int IDC_INFO_EXIF_NAME = 1015;
@@ -72,6 +73,8 @@ inline constexpr int IDC_DOF_COC = 1072;
 inline constexpr int IDC_DOF_INCREMENT = 1073;
 inline constexpr int IDC_DOF_START = 1074;
 inline constexpr int IDC_DOF_END = 1075;
+inline constexpr int IDC_DOF_VIEW = 1076;  // switches the chart between table and graph
+inline constexpr int IDC_DOF_GRAPH = 1077; // the chart as a graph
 
 // List print setup (144) and its pages "Headers and Fonts" (142) and "Margins" (143)
 inline constexpr int IDC_PRINT_HEADER_TEXT = 1041;
