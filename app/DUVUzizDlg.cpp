@@ -4,11 +4,13 @@
 #include "app/CameraInfoDlg.h"
 #include "app/DOFChart.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/ResultDiagram.h"
 #include "app/Settings.h"
 #include "charts/ChartLists.h"
 #include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
+#include "optics/Diffraction.h"
 #include "platform/draw/PainterDC.h"
 #include "platform/window/Icon.h"
 #include "platform/window/MessageBox.h"
@@ -16,6 +18,7 @@
 #include "res/Dialogs.h"
 #include "text/ClassicNumberText.h"
 #include "text/LocalNumberFormat.h"
+#include "text/UserLocale.h"
 
 #include <algorithm>
 
@@ -53,6 +56,7 @@ void CDUVUzizDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_FSTOP, m_comboFStop);
     DDX_Control(dx, IDC_FOCAL, m_comboFocal);
     DDX_Control(dx, IDC_CAMERA, m_comboCamera);
+    DDX_Control(dx, IDC_DOF_DIAGRAM, m_diagram);
 }
 
 const MessageMap* CDUVUzizDlg::GetMessageMap() const
@@ -234,6 +238,11 @@ void CDUVUzizDlg::OnCalculate()
     SetDlgItemText(IDC_HYPERFOCAL, texts.hyperfocal);
     SetDlgItemText(IDC_COC, texts.circleOfConfusion);
     SetDlgItemText(IDC_TOTAL, texts.totalDepth);
+    m_diagram.SetPicture(ResultDiagram(
+        result, input.distance, optics::kDistanceUnitNames[static_cast<std::size_t>(input.unit)],
+        optics::DiffractionNoteFor(result.cocMm, input.fNumber,
+                                   m_comboFStop.GetLBText(m_comboFStop.GetCurSel())),
+        text::UserNumberFormatSettings()));
 }
 
 // Typing recalculates nothing; a new choice in a list does, once there is a distance.

@@ -1,14 +1,16 @@
 #pragma once
 
 // The calculator, "Fotrima - Mirsek.DOF": the program's main window. Five lists (format, lens,
-// aperture, unit, reference circle of confusion), the distance and diopter fields, "Calculate"
-// and the result fields. It restores the saved choices when it opens and saves them when it
-// closes; the menu opens the charts and the about box, the "(Info):" label the format's data.
+// aperture, unit, reference circle of confusion), the distance and diopter fields, "Calculate",
+// the result fields and, under them, the result as a diagram with the format's diffraction limit.
+// It restores the saved choices when it opens and saves them when it closes; the menu opens the
+// charts and the about box, the "(Info):" label the format's data.
 
 #include "app/DataState.h"
 #include "charts/ChartBuilders.h"
 #include "controls/AMSNumericEdit.h"
 #include "controls/ColorStatic.h"
+#include "controls/DofDiagram.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/window/Dialog.h"
@@ -71,6 +73,7 @@ private:
     CComboBox m_comboFStop;
     CComboBox m_comboFocal;
     CComboBox m_comboCamera;
+    CDofDiagram m_diagram;
     HICON m_hIcon;
     CMenu m_menu;
 };

@@ -46,6 +46,7 @@ constexpr DialogItem kItems[] = {
     {IDC_STATIC, ItemKind::Label, "35 mm CofC Reference (0.0310 mm default):", 20, 108, 168, 8, 0},
     {IDC_STATIC, ItemKind::Label, "Enter Close-up Lens Diopter:", 20, 128, 168, 8, 0},
     {IDC_EFFECTIVE_FOCAL, ItemKind::Edit, "", 258, 129, 51, 14, ReadOnly},
+    {IDC_DOF_DIAGRAM, ItemKind::Drawn, "", 20, 280, 292, 62, 0},
 };
 // clang-format on
 
@@ -67,7 +68,7 @@ const DialogTemplate kCalculatorDialog = {
     IDD_MIRSEKDOF_DIALOG,
     "Fotrima - Mirsek.DOF",
     328,
-    313,
+    350,
     "MS Sans Serif",
     8,
     DialogStyle::Caption | DialogStyle::SysMenu | DialogStyle::ModalFrame | DialogStyle::AppWindow,

@@ -2,10 +2,12 @@
 #include "UiTestSupport.h"
 #include "app/CameraInfoDlg.h"
 #include "app/DUVUzizDlg.h"
+#include "controls/DofDiagram.h"
 #include "res/Resource.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,6 +260,49 @@ TEST_F(CalculatorTest, RefusesADistanceThatIsNotPositive)
             // Only the effective focal length is shown.
             EXPECT_THAT(calculator.Results(), ElementsAre("18.00 mm", "", "", "", "", ""));
         }
+    });
+}
+
+// The strip under the results draws each result; a refused distance leaves the last one shown.
+TEST_F(CalculatorTest, TheDiagramShowsEachResultAndKeepsItThroughARefusedDistance)
+{
+    StartOnceWithDefaults();
+    ScopedEnvironment comma("LC_ALL", kCommaLocale);
+    Run([](Calculator& calculator) {
+        auto* diagram =
+            dynamic_cast<CDofDiagram*>(CWnd::FromHandle(calculator.Item(IDC_DOF_DIAGRAM)));
+        ASSERT_NE(diagram, nullptr);
+        EXPECT_GT(calculator.Item(IDC_DOF_DIAGRAM)->y(),
+                  calculator.Item(IDC_COC)->geometry().bottom());
+        EXPECT_FALSE(diagram->Picture());
+
+        calculator.Choose(IDC_FOCAL, "50.0");
+        calculator.Choose(IDC_FSTOP, "f/8");
+        calculator.Type(IDC_DISTANCE, "10");
+        calculator.Calculate();
+        ASSERT_TRUE(diagram->Picture());
+        const DofDiagramPicture shown = *diagram->Picture();
+        EXPECT_DOUBLE_EQ(shown.subject, 10.0);
+        EXPECT_EQ(shown.nearLabel, "Near 8,37 feet");
+        EXPECT_EQ(shown.farLabel, "Far 12,42 feet");
+        EXPECT_EQ(shown.hyperfocalLabel, "Hyperfocal 50,70 feet");
+        EXPECT_EQ(shown.note, "Diffraction softens detail beyond f/15 on this format.");
+        EXPECT_FALSE(shown.noteIsWarning);
+        const QImage painted = calculator.Item(IDC_DOF_DIAGRAM)->grab().toImage();
+
+        calculator.Type(IDC_DISTANCE, "0");
+        calculator.Calculate();
+        EXPECT_EQ(diagram->Picture()->nearLabel, shown.nearLabel);
+        EXPECT_EQ(calculator.Item(IDC_DOF_DIAGRAM)->grab().toImage(), painted);
+
+        calculator.Type(IDC_DISTANCE, "10");
+        calculator.Choose(IDC_FOCAL, "18.0");
+        calculator.Choose(IDC_FSTOP, "f/16");
+        EXPECT_TRUE(diagram->Picture()->farIsInfinite);
+        EXPECT_EQ(diagram->Picture()->farLabel, "Far Infinity");
+        EXPECT_EQ(diagram->Picture()->note,
+                  "Diffraction softens detail beyond f/15 on this format. f/16 is past it.");
+        EXPECT_TRUE(diagram->Picture()->noteIsWarning);
     });
 }
 

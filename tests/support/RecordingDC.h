@@ -29,6 +29,8 @@ public:
         CPoint from;
         CPoint to;
         COLORREF colour; // of the pen
+        int style;
+        int width;
     };
     struct Polyline {
         std::vector<CPoint> points;
@@ -107,13 +109,15 @@ public:
     std::vector<CRect> rectangles;
 
 protected:
-    void DrawLine(CPoint from, CPoint to) override { lines.push_back({from, to, PenColour()}); }
+    void DrawLine(CPoint from, CPoint to) override
+    {
+        const CPen pen = Pen();
+        lines.push_back({from, to, pen.Colour(), pen.Style(), pen.Width()});
+    }
     void DrawPolyline(std::span<const CPoint> points) override
     {
-        const CPen* pen = GetCurrentPen();
-        polylines.push_back({{points.begin(), points.end()},
-                             PenColour(),
-                             pen && pen->IsCreated() ? pen->Style() : PS_SOLID});
+        const CPen pen = Pen();
+        polylines.push_back({{points.begin(), points.end()}, pen.Colour(), pen.Style()});
     }
 
 private:
@@ -129,10 +133,14 @@ private:
         }
     }
 
-    COLORREF PenColour() const
+    // The selected pen, or the device's own.
+    CPen Pen() const
     {
-        const CPen* pen = GetCurrentPen();
-        return pen && pen->IsCreated() ? pen->Colour() : RGB(0, 0, 0);
+        if (const CPen* pen = GetCurrentPen(); pen && pen->IsCreated())
+            return *pen;
+        CPen own;
+        own.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+        return own;
     }
 
     int LineHeight() const
