@@ -4,7 +4,10 @@
 #include "controls/DistanceScale.h"
 #include "platform/draw/SystemColour.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <algorithm>
+#include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
@@ -170,6 +173,33 @@ TEST(DofDiagram, AThinZoneStaysVisibleAndItsLabelsApart)
         EXPECT_GE(text.rect.left, kArea.left) << text.text;
         EXPECT_LE(text.rect.right, kArea.right) << text.text;
     }
+}
+
+// On a light and on a dark desktop, the picture takes the palette's background and its texts
+// and warning stand out from it.
+TEST(DofDiagram, FollowsTheDesktopsPalette)
+{
+    const auto brightness = [](COLORREF colour) {
+        return (GetRValue(colour) * 299 + GetGValue(colour) * 587 + GetBValue(colour) * 114) / 1000;
+    };
+    const QPalette original = QApplication::palette();
+    for (const QColor& base : {QColor(Qt::white), QColor(30, 30, 30)}) {
+        QPalette palette = original;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, base.lightness() > 128 ? Qt::black : Qt::white);
+        QApplication::setPalette(palette);
+
+        CDofDiagram diagram;
+        diagram.SetPicture(InfiniteFar());
+        const Drawing drawing(diagram);
+        ASSERT_FALSE(drawing.dc.fills.empty());
+        const COLORREF background = drawing.dc.fills.front().colour;
+        EXPECT_EQ(background, RGB(base.red(), base.green(), base.blue()));
+        for (const RecordingDC::Text& text : drawing.dc.texts)
+            EXPECT_GT(std::abs(brightness(text.colour) - brightness(background)), 90)
+                << text.text << " on " << base.name().toStdString();
+    }
+    QApplication::setPalette(original);
 }
 
 TEST(DofDiagram, BeforeThePictureOnlyTheHintShows)
