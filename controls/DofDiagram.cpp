@@ -124,9 +124,13 @@ void DrawFrame(CDC& dc, const CRect& area, COLORREF colour)
 
 } // namespace
 
+// A screen reader reads the labels and the note in the order an eye takes them in.
 void CDofDiagram::SetPicture(DofDiagramPicture picture)
 {
     m_picture = std::move(picture);
+    SetAccessibleDescription(m_picture->nearLabel + ", " + m_picture->subjectLabel + ", " +
+                             m_picture->farLabel + ", " + m_picture->hyperfocalLabel + ". " +
+                             m_picture->note);
     Invalidate();
 }
 

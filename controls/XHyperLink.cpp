@@ -43,7 +43,7 @@ void CXHyperLink::SetUnderlineMode(int mode)
         SetFont(mode == 1 || (mode == -1 && m_bHover) ? &m_fontUnderline : &m_fontNormal);
 }
 
-// A bound label sees its own clicks (OnLButtonUp), so it needs no notify style to be clickable.
+// A bound label sees its own clicks (OnLButtonUp).
 void CXHyperLink::PreSubclassWindow()
 {
     m_strLinkTarget = GetWindowText();

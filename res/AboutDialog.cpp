@@ -19,7 +19,7 @@ const DialogItem kItems[] = {
     {IDC_STATIC, ItemKind::Label, "Mirsek.DOF Version 1.00", 39, 30, 119, 8, 0},
     {IDOK, ItemKind::DefPushButton, "OK", 249, 9, 50, 14, TabStop},
     {IDC_STATIC, ItemKind::Label, "Copyright \u00A9 2026 Fotrima. All rights reserved.", 39, 45, 204, 8, 0},
-    {IDC_ABOUT_LINK, ItemKind::Label, kMakerWebAddress, 39, 60, 120, 8, 0},
+    {IDC_ABOUT_LINK, ItemKind::Label, kMakerWebAddress, 39, 60, 120, 8, Notify},
     // As wide as the credit line below: an operating system's name is longer than the old one.
     {IDC_STATIC, ItemKind::Label, kRunsUnderLine, 39, 75, 270, 8, 0},
     {IDC_STATIC, ItemKind::Label, "Depth of Field Calculator (Mirsek.DOF)", 39, 15, 150, 8, 0},

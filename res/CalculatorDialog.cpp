@@ -50,6 +50,15 @@ constexpr DialogItem kItems[] = {
 };
 // clang-format on
 
+// The unit list stands beside the distance field, the effective focal length beside the diopter;
+// "(Info):" is named after the window it opens, and the diagram after what it draws.
+constexpr ItemName kNames[] = {
+    {IDC_UNITS, "Unit of Distance"},
+    {IDC_EFFECTIVE_FOCAL, "Effective Focal Length"},
+    {IDC_INFO, "Film, Camera Information"},
+    {IDC_DOF_DIAGRAM, "Depth of Field Diagram"},
+};
+
 constexpr MenuItemTemplate kFileItems[] = {{"Exit", ID_FILE_EXIT}};
 constexpr MenuItemTemplate kToolsItems[] = {
     {"Hyperfocal Chart", ID_TOOLS_HYPERFOCAL_CHART},
@@ -73,6 +82,8 @@ const DialogTemplate kCalculatorDialog = {
     8,
     DialogStyle::Caption | DialogStyle::SysMenu | DialogStyle::ModalFrame | DialogStyle::AppWindow,
     kItems,
+    {},
+    kNames,
 };
 
 const MenuTemplate kCalculatorMenu = {IDR_MENU, kPopups};

@@ -78,16 +78,36 @@ constexpr ItemAnchor kDofAnchors[] = {
     {IDC_DOF_CHART, Anchor::GrowRight | Anchor::GrowDown},
 };
 
+// No label stands for the charts.
+constexpr ItemName kHyperfocalNames[] = {{IDC_HF_CHART, "Hyperfocal Chart"}};
+constexpr ItemName kDofNames[] = {{IDC_DOF_CHART, "Depth of Field Chart"}};
+
 } // namespace
 
 const DialogTemplate kHyperfocalChartDialog = {
-    IDD_HYPERFOCAL_CHART, "Hyperfocal Chart", 376, 241, "MS Sans Serif", 8, kDialogStyle,
-    kHyperfocalItems,     kHyperfocalAnchors,
+    IDD_HYPERFOCAL_CHART,
+    "Hyperfocal Chart",
+    376,
+    241,
+    "MS Sans Serif",
+    8,
+    kDialogStyle,
+    kHyperfocalItems,
+    kHyperfocalAnchors,
+    kHyperfocalNames,
 };
 
 const DialogTemplate kDofChartDialog = {
-    IDD_DOF_CHART, "Depth of Field Chart", 439, 234, "MS Sans Serif", 8, kDialogStyle, kDofItems,
+    IDD_DOF_CHART,
+    "Depth of Field Chart",
+    439,
+    234,
+    "MS Sans Serif",
+    8,
+    kDialogStyle,
+    kDofItems,
     kDofAnchors,
+    kDofNames,
 };
 
 } // namespace res

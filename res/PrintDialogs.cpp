@@ -18,6 +18,9 @@ constexpr DialogItem kPrintStatusItems[] = {
 };
 // clang-format on
 
+// The percentage beside the bar is its value, not its name.
+constexpr ItemName kPrintStatusNames[] = {{IDC_PRINT_PROGRESS, "Print Progress"}};
+
 } // namespace
 
 // Created hidden, as a modeless window the print job shows once its texts are in.
@@ -30,6 +33,8 @@ const DialogTemplate kPrintStatusDialog = {
     8,
     DialogStyle::Caption | DialogStyle::SysMenu | DialogStyle::ModalFrame | DialogStyle::ToolWindow,
     kPrintStatusItems,
+    {},
+    kPrintStatusNames,
 };
 
 } // namespace res

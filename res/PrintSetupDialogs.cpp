@@ -31,6 +31,14 @@ constexpr DialogItem kHeadersAndFontsItems[] = {
     {IDC_PRINT_FOOTER_TEXT, ItemKind::Edit, "", 50, 109, 170, 30, kLines},
 };
 
+// Each font list's label names it; the size lists and the text fields beside and under it go by
+// their own names.
+constexpr ItemName kHeadersAndFontsNames[] = {
+    {IDC_PRINT_HEADER_SIZE, "Header Size"}, {IDC_PRINT_HEADER_TEXT, "Header Text"},
+    {IDC_PRINT_CONTENT_SIZE, "Content Size"}, {IDC_PRINT_FOOTER_SIZE, "Footer Size"},
+    {IDC_PRINT_FOOTER_TEXT, "Footer Text"},
+};
+
 // Each field is followed by the up-down that takes it as its buddy.
 constexpr DialogItem kMarginsItems[] = {
     {IDC_STATIC, ItemKind::Picture, "", 61, 32, 61, 78, 0, {}, &kMarginsPageBitmap},
@@ -62,8 +70,16 @@ constexpr DialogItem kListPrintItems[] = {
 } // namespace
 
 const DialogTemplate kListPrintPage1Dialog = {
-    IDD_LIST_PRINT_PAGE1,  "", 226, 140, "MS Sans Serif", 8, DialogStyle::Child,
+    IDD_LIST_PRINT_PAGE1,
+    "",
+    226,
+    140,
+    "MS Sans Serif",
+    8,
+    DialogStyle::Child,
     kHeadersAndFontsItems,
+    {},
+    kHeadersAndFontsNames,
 };
 
 const DialogTemplate kListPrintPage2Dialog = {

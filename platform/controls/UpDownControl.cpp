@@ -18,6 +18,7 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name
     // Clicking an arrow leaves the focus with the buddy, where the number is typed.
     button->setFocusPolicy(Qt::NoFocus);
     button->setObjectName(name);
+    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Up") : QStringLiteral("Down"));
     return button;
 }
 

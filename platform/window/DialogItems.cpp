@@ -1,6 +1,7 @@
 #include "platform/window/DialogItems.h"
 
 #include "platform/controls/AnimationView.h"
+#include "platform/controls/LinkLabel.h"
 #include "platform/controls/ListBoxModel.h"
 #include "platform/controls/ListBoxView.h"
 #include "platform/controls/OwnerDrawComboBox.h"
@@ -33,28 +34,6 @@ QString TextOf(const DialogItem& item)
 // The notifications Qt has no signal for come from the items' own event handling, as they did
 // from the controls' own window procedures: a control bound to the item sees the event first, and
 // its default processing (CWnd::Default) is what sends the notification.
-
-// A label with the notify style: a left click inside it is Notify::Clicked.
-class NotifyingLabel : public QLabel
-{
-public:
-    NotifyingLabel(const QString& text, const DialogItemHost& host, int id)
-        : QLabel(text, host.client), m_host(host), m_id(id)
-    {
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_host.notify(this, m_id, Notify::Clicked);
-    }
-
-private:
-    const DialogItemHost& m_host;
-    int m_id;
-};
 
 // An edit field: losing and getting the keyboard focus are Notify::KillFocus and SetFocus. The
 // focus moving to a popup (a menu, a list dropping down) is neither, as it stays with the field.
@@ -120,9 +99,15 @@ QWidget* CreateButton(const DialogItemHost& host, const DialogItem& item)
 
 QWidget* CreateLabel(const DialogItemHost& host, const DialogItem& item)
 {
-    QLabel* label = (item.style & ItemStyle::Notify)
-                        ? new NotifyingLabel(TextOf(item), host, item.id)
-                        : new QLabel(TextOf(item), host.client);
+    QLabel* label = nullptr;
+    if (item.style & ItemStyle::Notify) {
+        auto* link = new LinkLabel(TextOf(item), host.client);
+        QObject::connect(link, &LinkLabel::clicked, host.client,
+                         [&host, link, id = item.id] { host.notify(link, id, Notify::Clicked); });
+        label = link;
+    } else {
+        label = new QLabel(TextOf(item), host.client);
+    }
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     Qt::Alignment alignment = Qt::AlignTop;
@@ -265,8 +250,11 @@ QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item, QWidge
         return CreateEtchedLine(host, QFrame::VLine);
     case ItemKind::Picture:
         return new PictureItem(host, item.bitmap);
-    case ItemKind::Drawn:
-        return new QWidget(host.client);
+    case ItemKind::Drawn: {
+        auto* picture = new QWidget(host.client);
+        picture->setProperty(kDrawnItemProperty, true);
+        return picture;
+    }
     }
     return nullptr; // every kind is handled above
 }
@@ -282,12 +270,7 @@ QWidget* PreviousItem(const DialogItemHost& host)
 
 QWidget* CreateDialogItem(const DialogItemHost& host, const DialogItem& item)
 {
-    QWidget* previous = PreviousItem(host);
-    QWidget* widget = CreateWidget(host, item, previous);
-    // A label's mnemonic (&Top:) takes the focus to the item that follows it.
-    if (auto* label = qobject_cast<QLabel*>(previous);
-        label && !label->buddy() && label->text().contains(QLatin1Char('&')))
-        label->setBuddy(widget);
+    QWidget* widget = CreateWidget(host, item, PreviousItem(host));
     widget->setProperty(WindowTree::kItemIdProperty, item.id);
     if (item.id != IDC_STATIC)
         widget->setObjectName(QStringLiteral("item%1").arg(item.id));

@@ -11,6 +11,8 @@ class QWidget;
 
 // The template's default push button carries this property.
 inline constexpr const char* kDefaultButtonProperty = "mirsekdofDefaultButton";
+// And a picture its control object draws (ItemKind::Drawn) this one.
+inline constexpr const char* kDrawnItemProperty = "mirsekdofDrawnItem";
 
 // Dialog units to pixels for one template font.
 struct DialogUnits {

@@ -105,6 +105,14 @@ struct ItemAnchor {
     unsigned edges;
 };
 
+// The name of the item `id` for screen readers, where no label stands beside or above it, where
+// a nearer label names something else, or where its own text says too little: the text of the
+// label that names it (which then takes it as its buddy), or a name of its own.
+struct ItemName {
+    int id;
+    std::string_view name;
+};
+
 struct DialogTemplate {
     int id;
     std::string_view caption;
@@ -114,4 +122,5 @@ struct DialogTemplate {
     unsigned style;
     std::span<const DialogItem> items;
     std::span<const ItemAnchor> anchors = {}; // for a Resizable dialog
+    std::span<const ItemName> names = {};
 };

@@ -1,6 +1,8 @@
 #include "platform/window/DialogWindow.h"
 
+#include "platform/window/AccessibleItems.h"
 #include "platform/window/AnchoredItems.h"
+#include "platform/window/ItemNames.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowHook.h"
 #include "platform/window/WindowTree.h"
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -52,6 +55,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     : QDialog(parent, FlagsOf(dialogTemplate.style)), m_owner(owner), m_style(dialogTemplate.style),
       m_layout(new QVBoxLayout(this))
 {
+    InstallAccessibleItems();
     const QFont font = TemplateFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
     setFont(font);
     m_items.client = new QWidget(this);
@@ -84,12 +88,16 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
         m_layout->setSizeConstraint(QLayout::SetNoConstraint);
         hide();
     }
+    std::vector<QWidget*> widgets;
+    widgets.reserve(dialogTemplate.items.size());
     for (const DialogItem& item : dialogTemplate.items) {
         QWidget* widget = CreateDialogItem(m_items, item);
+        widgets.push_back(widget);
         const auto anchor = std::ranges::find(dialogTemplate.anchors, item.id, &ItemAnchor::id);
         if (anchoredItems && anchor != dialogTemplate.anchors.end())
             anchoredItems->Add(widget, anchor->edges);
     }
+    NameItems(dialogTemplate, widgets);
 }
 
 // The items go first, while the host they notify through is still whole: whatever an item does

@@ -164,6 +164,13 @@ void CWnd::SetWindowText(std::string_view text)
     OnSetText(text);
 }
 
+void CWnd::SetAccessibleDescription(std::string_view text)
+{
+    if (m_hWnd)
+        m_hWnd->setAccessibleDescription(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 void CWnd::OnSetText(std::string_view text)
 {
     StoreWindowText(text);

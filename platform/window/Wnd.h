@@ -112,6 +112,8 @@ public:
     std::string GetWindowText(int maxCount) const;
     int GetWindowTextLength() const;
     void SetWindowText(std::string_view text);
+    // What a screen reader says of the window beyond its name: for a picture, what it shows.
+    void SetAccessibleDescription(std::string_view text);
 
     void GetWindowRect(CRect* rect) const; // screen coordinates
     void GetClientRect(CRect* rect) const;

@@ -1,0 +1,26 @@
+#pragma once
+
+// Inside the platform: names for the items a screen reader would otherwise announce blank. An
+// item that shows no text of its own (a field, a list, a progress bar) is named after the label
+// that stands for it in the template: the nearest label on its row to its left, else the
+// nearest label just above it, read without its '&' marker and closing ':'. That label becomes
+// its buddy, so the label's mnemonic moves the focus there. A template names the item itself
+// where no label stands for it, where position picks the wrong one, or where its own text says
+// less than a name would (a link's) (DialogTemplate::names).
+
+#include "platform/window/DialogTemplate.h"
+
+#include <span>
+#include <string>
+
+class QWidget;
+
+// The name the template or position gives `item` of `dialogTemplate`; empty for items that go by
+// their own text and for those nothing names. The label it comes from, if any, goes to
+// `label`.
+std::string ItemNameOf(const DialogTemplate& dialogTemplate, const DialogItem& item,
+                       const DialogItem** label = nullptr);
+
+// Names the widgets built for the template's items (`widgets[k]` for `items[k]`) and makes each
+// naming label the buddy of the item it names.
+void NameItems(const DialogTemplate& dialogTemplate, std::span<QWidget* const> widgets);
