@@ -1,0 +1,29 @@
+#include "charts/DofCurves.h"
+
+#include <cassert>
+
+namespace charts
+{
+
+void DofCurves::SetLimits(std::size_t row, std::size_t fStop, double nearLimit, double farLimit)
+{
+    DofCurve& curve = fStops[fStop];
+    // A float keeps six digits, finer than a graph's pixels, in half the room of a double.
+    curve.nearLimits[row] = static_cast<float>(nearLimit);
+    curve.farLimits[row] = static_cast<float>(farLimit);
+}
+
+DofCurves MakeDofCurves(std::size_t distanceCount, std::span<const FStopEntry> fStops,
+                        std::span<const double> hyperfocals)
+{
+    assert(fStops.size() == hyperfocals.size());
+    DofCurves curves;
+    curves.distances.resize(distanceCount);
+    curves.fStops.reserve(fStops.size());
+    for (std::size_t k = 0; k < fStops.size(); ++k)
+        curves.fStops.push_back({std::string(fStops[k].label), std::vector<float>(distanceCount),
+                                 std::vector<float>(distanceCount), hyperfocals[k]});
+    return curves;
+}
+
+} // namespace charts
