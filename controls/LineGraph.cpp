@@ -1,0 +1,305 @@
+#include "controls/LineGraph.h"
+
+#include "controls/GraphCurves.h"
+#include "platform/draw/PainterDC.h"
+#include "platform/draw/SystemColour.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace
+{
+
+// Mid-light colours of distinct hues: each keeps about the same contrast against a white and a
+// near-black window.
+constexpr std::array kGroupColours = {
+    RGB(58, 123, 213),  RGB(224, 123, 0),  RGB(46, 158, 71), RGB(217, 74, 154),
+    RGB(142, 107, 216), RGB(30, 154, 168), RGB(224, 75, 63), RGB(168, 138, 26),
+};
+
+constexpr int kCurveWidth = 2;
+constexpr int kTickLength = 4;
+constexpr int kGap = 6;
+
+// The window's palette, so the graph follows light and dark desktops.
+struct GraphColours {
+    COLORREF background = GetSysColor(COLOR_WINDOW);
+    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF grid = Mix(background, text, 0.15);
+    COLORREF frame = Mix(background, text, 0.55);
+
+    static COLORREF Mix(COLORREF from, COLORREF to, double share)
+    {
+        const auto channel = [share](int a, int b) {
+            return static_cast<int>(std::lround(a + (b - a) * share));
+        };
+        return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
+                   channel(GetBValue(from), GetBValue(to)));
+    }
+};
+
+CPen MakePen(int style, int width, COLORREF colour)
+{
+    CPen pen;
+    pen.CreatePen(style, width, colour);
+    return pen;
+}
+
+CPen GroupPen(std::size_t group)
+{
+    const int style = (group / kGroupColours.size()) % 2 == 0 ? PS_SOLID : PS_DASH;
+    return MakePen(style, kCurveWidth, CLineGraph::GroupColour(group));
+}
+
+void Line(CDC& dc, CPoint from, CPoint to)
+{
+    dc.MoveTo(from.x, from.y);
+    dc.LineTo(to.x, to.y);
+}
+
+// The legend: for each group a short line in its pen and its label, then the marks' dotted line
+// and title, flowing left to right in lines across the area.
+struct LegendEntry {
+    CRect swatch;
+    CRect label;
+    std::string_view text;
+    std::optional<std::size_t> group; // none: the marks' entry
+};
+
+std::vector<LegendEntry> LegendEntries(CDC& dc, const LineGraphData& data, const CRect& area)
+{
+    std::vector<LegendEntry> entries;
+    const int lineHeight = dc.GetTextExtent("0").cy;
+    const int swatchWidth = 2 * lineHeight;
+    CPoint at{area.left, area.top};
+    const auto add = [&](std::string_view text, std::optional<std::size_t> group) {
+        const int textWidth = dc.GetTextExtent(text).cx;
+        const int width = swatchWidth + kGap / 2 + textWidth;
+        if (at.x > area.left && at.x + width > area.right)
+            at = {area.left, at.y + lineHeight};
+        const CRect swatch{at.x, at.y, at.x + swatchWidth, at.y + lineHeight};
+        const CRect label{swatch.right + kGap / 2, at.y, swatch.right + kGap / 2 + textWidth,
+                          at.y + lineHeight};
+        entries.push_back({swatch, label, text, group});
+        at.x = label.right + 2 * kGap;
+    };
+    for (std::size_t group = 0; group < data.groups.size(); ++group)
+        add(data.groups[group].label, group);
+    if (!data.markTitle.empty())
+        add(data.markTitle, std::nullopt);
+    return entries;
+}
+
+// The highest of the values that are finite; 0 when there are none.
+double HighestFinite(std::span<const float> values)
+{
+    float highest = 0.0f;
+    for (const float value : values) {
+        if (std::isfinite(value))
+            highest = std::max(highest, value);
+    }
+    return highest;
+}
+
+constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
+
+} // namespace
+
+COLORREF CLineGraph::GroupColour(std::size_t group)
+{
+    return kGroupColours[group % kGroupColours.size()];
+}
+
+// The y axis shows every lower curve whole. The upper curves may rise without bound: it goes up to
+// the highest of them, but no further than three times the highest lower value, so the lower
+// curves keep at least a third of the plot's height and a steep upper curve leaves the plot rather
+// than pressing every other curve flat against the bottom.
+void CLineGraph::SetData(LineGraphData data)
+{
+    m_data = std::move(data);
+    double lowerTop = 0.0;
+    double upperTop = 0.0;
+    for (const LineGraphGroup& group : m_data.groups) {
+        lowerTop = std::max(lowerTop, HighestFinite(group.lower));
+        upperTop = std::max(upperTop, HighestFinite(group.upper));
+    }
+    m_yTop = std::max(lowerTop, std::min(upperTop, 3.0 * lowerTop));
+    if (m_yTop <= 0.0)
+        m_yTop = 1.0;
+    Invalidate();
+}
+
+void CLineGraph::SetEmptyText(std::string_view text)
+{
+    m_emptyText = text;
+    Invalidate();
+}
+
+bool CLineGraph::HasCurves() const
+{
+    return !m_data.x.empty() && !m_data.groups.empty();
+}
+
+int CLineGraph::LegendHeight(CDC& dc, int width) const
+{
+    const std::vector<LegendEntry> entries = LegendEntries(dc, m_data, {0, 0, width, 0});
+    return entries.empty() ? 0 : entries.back().label.bottom;
+}
+
+std::optional<LineGraphPlot> CLineGraph::PlotIn(CDC& dc, const CRect& rect) const
+{
+    if (!HasCurves())
+        return std::nullopt;
+    const int lineHeight = dc.GetTextExtent("0").cy;
+    const CRect inside{rect.left + kGap, rect.top + kGap, rect.right - kGap, rect.bottom - kGap};
+    // The legend, then the y axis's title and half a tick label's room above the plot; below it
+    // the x axis's ticks, labels and title.
+    const int top = inside.top + LegendHeight(dc, inside.Width()) + kGap + 2 * lineHeight;
+    const int bottom = inside.bottom - kTickLength - 2 * lineHeight;
+    if (bottom - top < 2 * lineHeight)
+        return std::nullopt;
+    // A tick label every two lines at most.
+    const double yStep = RoundTickStep(m_yTop, (bottom - top) / (2 * lineHeight));
+    const GraphAxis y(0.0, std::ceil(m_yTop / yStep) * yStep, bottom - 1, top, yStep);
+    int yLabelWidth = 0;
+    for (const double tick : y.Ticks())
+        yLabelWidth = std::max(yLabelWidth, dc.GetTextExtent(y.TickLabel(tick)).cx);
+
+    const double xLow = std::min(0.0, m_data.x.front());
+    const double xHigh = m_data.x.back() > xLow ? m_data.x.back() : xLow + 1.0;
+    // The last label may reach past the plot by half its width; none is wider than it with two
+    // decimals.
+    const int xLabelWidth = dc.GetTextExtent(TickLabel(xHigh, 0.01)).cx;
+    const int left = inside.left + yLabelWidth + kTickLength + kGap / 2;
+    const int right = inside.right - xLabelWidth / 2;
+    if (right - left < 2 * lineHeight)
+        return std::nullopt;
+    const double xStep = RoundTickStep(xHigh - xLow, (right - left) / (xLabelWidth + 2 * kGap));
+    return LineGraphPlot{
+        {left, top, right, bottom}, GraphAxis(xLow, xHigh, left, right - 1, xStep), y};
+}
+
+void CLineGraph::Draw(CDC& dc, const CRect& rect) const
+{
+    const GraphColours colours;
+    const int saved = dc.SaveDC();
+    dc.FillSolidRect(rect, colours.background);
+    dc.SetBkMode(TRANSPARENT);
+    if (!HasCurves()) {
+        dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+        CRect hint = rect;
+        dc.DrawText(m_emptyText, &hint, DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX);
+    } else if (const std::optional<LineGraphPlot> plot = PlotIn(dc, rect)) {
+        DrawLegend(dc, {rect.left + kGap, rect.top + kGap, rect.right - kGap, plot->area.top});
+        DrawAxes(dc, *plot);
+        DrawMarks(dc, *plot);
+        DrawCurves(dc, *plot);
+    }
+    dc.RestoreDC(saved);
+}
+
+void CLineGraph::DrawLegend(CDC& dc, const CRect& area) const
+{
+    const GraphColours colours;
+    dc.SetTextColor(colours.text);
+    for (const LegendEntry& entry : LegendEntries(dc, m_data, area)) {
+        CPen pen = entry.group ? GroupPen(*entry.group) : MakePen(PS_DOT, 1, colours.text);
+        dc.SelectObject(&pen);
+        const int middle = (entry.swatch.top + entry.swatch.bottom) / 2;
+        Line(dc, {entry.swatch.left, middle}, {entry.swatch.right, middle});
+        CRect label = entry.label;
+        dc.DrawText(entry.text, &label, kOneLine | DT_VCENTER);
+    }
+}
+
+void CLineGraph::DrawAxes(CDC& dc, const LineGraphPlot& plot) const
+{
+    const GraphColours colours;
+    const CRect& area = plot.area;
+    const int lineHeight = dc.GetTextExtent("0").cy;
+    CPen grid = MakePen(PS_SOLID, 1, colours.grid);
+    CPen frame = MakePen(PS_SOLID, 1, colours.frame);
+    dc.SetTextColor(colours.text);
+
+    for (const double tick : plot.y.Ticks()) {
+        const int y = static_cast<int>(std::lround(plot.y.PixelOf(tick)));
+        dc.SelectObject(&grid);
+        Line(dc, {area.left, y}, {area.right, y});
+        dc.SelectObject(&frame);
+        Line(dc, {area.left - kTickLength, y}, {area.left, y});
+        CRect label{area.left - kTickLength - 2 * area.Width(), y - lineHeight / 2,
+                    area.left - kTickLength - kGap / 2, y + lineHeight / 2};
+        dc.DrawText(plot.y.TickLabel(tick), &label, kOneLine | DT_RIGHT | DT_VCENTER);
+    }
+    for (const double tick : plot.x.Ticks()) {
+        const int x = static_cast<int>(std::lround(plot.x.PixelOf(tick)));
+        dc.SelectObject(&grid);
+        Line(dc, {x, area.top}, {x, area.bottom});
+        dc.SelectObject(&frame);
+        Line(dc, {x, area.bottom}, {x, area.bottom + kTickLength});
+        CRect label{x - area.Width(), area.bottom + kTickLength, x + area.Width(),
+                    area.bottom + kTickLength + lineHeight};
+        dc.DrawText(plot.x.TickLabel(tick), &label, kOneLine | DT_CENTER);
+    }
+    dc.SelectObject(&frame);
+    Line(dc, {area.left, area.top}, {area.left, area.bottom});
+    Line(dc, {area.left, area.bottom}, {area.right, area.bottom});
+
+    CRect xTitle{area.left, area.bottom + kTickLength + lineHeight, area.right,
+                 area.bottom + kTickLength + 2 * lineHeight};
+    dc.DrawText(m_data.xTitle, &xTitle, kOneLine | DT_CENTER);
+    CRect yTitle{area.left - kTickLength - kGap, area.top - 2 * lineHeight, area.right,
+                 area.top - lineHeight};
+    dc.DrawText(m_data.yTitle, &yTitle, kOneLine | DT_LEFT);
+}
+
+void CLineGraph::DrawMarks(CDC& dc, const LineGraphPlot& plot) const
+{
+    for (std::size_t group = 0; group < m_data.groups.size(); ++group) {
+        const double mark = m_data.groups[group].mark;
+        if (mark < plot.x.Low() || mark > plot.x.High())
+            continue;
+        CPen pen = MakePen(PS_DOT, 1, GroupColour(group));
+        dc.SelectObject(&pen);
+        const int x = static_cast<int>(std::lround(plot.x.PixelOf(mark)));
+        Line(dc, {x, plot.area.bottom - 1}, {x, plot.area.top});
+    }
+}
+
+void CLineGraph::DrawCurves(CDC& dc, const LineGraphPlot& plot) const
+{
+    const std::vector<std::size_t> drawn = FirstSampleOfEachColumn(m_data.x, plot.x);
+    for (std::size_t group = 0; group < m_data.groups.size(); ++group) {
+        const LineGraphGroup& curves = m_data.groups[group];
+        CPen pen = GroupPen(group);
+        CPen exitPen = MakePen(PS_SOLID, kCurveWidth, GroupColour(group));
+        for (const std::vector<float>* values : {&curves.lower, &curves.upper}) {
+            for (const GraphRun& run : CurveRuns(m_data.x, *values, drawn, plot.x, plot.y)) {
+                const CPoint& end = run.points.back();
+                if (run.points.size() == 1) {
+                    // A single value has no line to show it: a dot does.
+                    dc.FillSolidRect({end.x - 2, end.y - 2, end.x + 3, end.y + 3},
+                                     GroupColour(group));
+                    continue;
+                }
+                dc.SelectObject(&pen);
+                dc.Polyline(run.points.data(), static_cast<int>(run.points.size()));
+                if (run.leavesAtTop) {
+                    // An arrowhead on the top edge: the curve goes on above the plot.
+                    dc.SelectObject(&exitPen);
+                    Line(dc, {end.x - kTickLength, end.y + kTickLength}, end);
+                    Line(dc, end, {end.x + kTickLength, end.y + kTickLength});
+                }
+            }
+        }
+    }
+}
+
+void CLineGraph::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    Draw(dc, client);
+}

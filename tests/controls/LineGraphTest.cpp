@@ -1,0 +1,230 @@
+#include "controls/LineGraph.h"
+
+#include "RecordingDC.h"
+#include "ScopedLocale.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace
+{
+
+using ::testing::Contains;
+using ::testing::Field;
+using ::testing::IsEmpty;
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+const CRect kRect{0, 0, 600, 400};
+
+// Records what the graph draws into kRect, and where it put its plot.
+struct Drawing {
+    explicit Drawing(const CLineGraph& graph) : plot(graph.PlotIn(dc, kRect))
+    {
+        graph.Draw(dc, kRect);
+    }
+
+    std::vector<RecordingDC::Polyline> PolylinesIn(COLORREF colour) const
+    {
+        std::vector<RecordingDC::Polyline> found;
+        for (const RecordingDC::Polyline& line : dc.polylines) {
+            if (line.colour == colour)
+                found.push_back(line);
+        }
+        return found;
+    }
+
+    // The pixel of (x, y) worked out from the plot's edges and the axes' ranges.
+    CPoint At(double x, double y) const
+    {
+        const CRect& area = plot->area;
+        const double across = (x - plot->x.Low()) / (plot->x.High() - plot->x.Low());
+        const double up = y / plot->y.High();
+        return {static_cast<int>(std::lround(area.left + across * (area.Width() - 1))),
+                static_cast<int>(std::lround(area.bottom - 1 - up * (area.Height() - 1)))};
+    }
+
+    RecordingDC dc{kRect.Width(), kRect.Height()}; // made before the plot is asked for
+    std::optional<LineGraphPlot> plot;
+};
+
+// Distances 10 to 40 with two groups whose bands are easy to follow.
+LineGraphData SmallGraph()
+{
+    LineGraphData data;
+    data.x = {10, 20, 30, 40};
+    data.groups = {
+        {"f/4", {8, 15, 20, 24}, {13, 30, 55, 110}, 35.0},
+        {"f/8", {6, 10, 12, 14}, {25, 80, kInfinity, kInfinity}, 25.0},
+    };
+    data.xTitle = "Distance (meters)";
+    data.yTitle = "Near and far limits (meters)";
+    data.markTitle = "Hyperfocal distance";
+    return data;
+}
+
+TEST(LineGraph, DrawsEachGroupsTwoCurvesThroughItsValues)
+{
+    CLineGraph graph;
+    graph.SetData(SmallGraph());
+    const Drawing drawing(graph);
+    ASSERT_TRUE(drawing.plot);
+    // x from 0 to the last value; y up to three times the highest lower value (24), rounded.
+    EXPECT_EQ(drawing.plot->x.Low(), 0.0);
+    EXPECT_EQ(drawing.plot->x.High(), 40.0);
+    EXPECT_EQ(drawing.plot->y.High(), 80.0);
+
+    const auto f4 = drawing.PolylinesIn(CLineGraph::GroupColour(0));
+    ASSERT_EQ(f4.size(), 2u);
+    EXPECT_THAT(f4[0].points, ::testing::ElementsAre(drawing.At(10, 8), drawing.At(20, 15),
+                                                     drawing.At(30, 20), drawing.At(40, 24)));
+    EXPECT_EQ(f4[1].points.front(), drawing.At(10, 13));
+    EXPECT_EQ(f4[1].points[2], drawing.At(30, 55));
+    EXPECT_EQ(f4[0].style, PS_SOLID);
+    EXPECT_EQ(drawing.PolylinesIn(CLineGraph::GroupColour(1)).size(), 2u);
+    EXPECT_NE(CLineGraph::GroupColour(0), CLineGraph::GroupColour(1));
+
+    for (const char* text : {"f/4", "f/8", "Hyperfocal distance", "Distance (meters)",
+                             "Near and far limits (meters)", "0", "40", "80"})
+        EXPECT_THAT(drawing.dc.texts, Contains(Field(&RecordingDC::Text::text, text))) << text;
+}
+
+// A curve that rises above the plot runs to its top edge, stops there under an arrowhead, and
+// comes back down where its values do.
+TEST(LineGraph, CurvesAboveThePlotLeaveItAtTheTop)
+{
+    CLineGraph graph;
+    graph.SetData(SmallGraph());
+    const Drawing drawing(graph);
+    ASSERT_TRUE(drawing.plot);
+    const int top = drawing.plot->area.top;
+
+    struct Case {
+        std::size_t group;
+        std::vector<CPoint> upper;
+    };
+    // f/4 crosses 80 between 30 (55) and 40 (110): at 30 + 25 / 55 * 10. f/8 passes the top
+    // between 20 (80, on the edge) and its first infinite value, at 30.
+    const Case cases[] = {
+        {0,
+         {drawing.At(10, 13),
+          drawing.At(20, 30),
+          drawing.At(30, 55),
+          {drawing.At(30 + 25.0 / 55.0 * 10.0, 0).x, top}}},
+        {1, {drawing.At(10, 25), drawing.At(20, 80), {drawing.At(30, 0).x, top}}},
+    };
+    for (const Case& c : cases) {
+        const COLORREF colour = CLineGraph::GroupColour(c.group);
+        const auto curves = drawing.PolylinesIn(colour);
+        ASSERT_EQ(curves.size(), 2u);
+        EXPECT_EQ(curves[1].points, c.upper) << c.group;
+        const CPoint exit = c.upper.back();
+        std::size_t arrowhead = 0;
+        for (const RecordingDC::Line& line : drawing.dc.lines)
+            arrowhead += line.colour == colour && (line.to == exit || line.from == exit) &&
+                         line.from.y != line.to.y;
+        EXPECT_EQ(arrowhead, 2u) << c.group;
+    }
+
+    LineGraphData returning = SmallGraph();
+    returning.groups[1].upper = {25, kInfinity, 60, kInfinity};
+    graph.SetData(std::move(returning));
+    const Drawing again(graph);
+    const auto pieces = again.PolylinesIn(CLineGraph::GroupColour(1));
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[2].points,
+              (std::vector<CPoint>{
+                  {again.At(20, 0).x, top}, again.At(30, 60), {again.At(40, 0).x, top}}));
+}
+
+TEST(LineGraph, MarksEachGroupsValueWhereItFallsInRange)
+{
+    CLineGraph graph;
+    LineGraphData data = SmallGraph();
+    data.groups[0].mark = 55.0; // beyond the last distance
+    graph.SetData(std::move(data));
+    const Drawing drawing(graph);
+    ASSERT_TRUE(drawing.plot);
+    const auto verticalsIn = [&drawing](COLORREF colour) {
+        std::vector<RecordingDC::Line> found;
+        for (const RecordingDC::Line& line : drawing.dc.lines) {
+            if (line.colour == colour && line.from.x == line.to.x &&
+                line.to.y == drawing.plot->area.top && line.from.y == drawing.plot->area.bottom - 1)
+                found.push_back(line);
+        }
+        return found;
+    };
+    EXPECT_THAT(verticalsIn(CLineGraph::GroupColour(0)), IsEmpty());
+    const auto f8 = verticalsIn(CLineGraph::GroupColour(1));
+    ASSERT_EQ(f8.size(), 1u);
+    EXPECT_EQ(f8[0].from.x, drawing.At(25, 0).x);
+}
+
+// However many values, a curve is drawn through at most one of them in each pixel column.
+TEST(LineGraph, DrawsAtMostOnePointAPixelColumn)
+{
+    LineGraphData data;
+    constexpr std::size_t kValues = 100'000;
+    std::vector<float> lower;
+    std::vector<float> upper;
+    for (std::size_t k = 0; k < kValues; ++k) {
+        const double x = 0.05 * static_cast<double>(k + 20);
+        data.x.push_back(x);
+        lower.push_back(static_cast<float>(x * 0.6));
+        upper.push_back(x < 4000.0 ? static_cast<float>(x * 1.5) : kInfinity);
+    }
+    data.groups = {{"f/8", std::move(lower), std::move(upper), 4000.0}};
+    CLineGraph graph;
+    graph.SetData(std::move(data));
+    const Drawing drawing(graph);
+    ASSERT_TRUE(drawing.plot);
+
+    const auto curves = drawing.PolylinesIn(CLineGraph::GroupColour(0));
+    ASSERT_EQ(curves.size(), 2u);
+    for (const RecordingDC::Polyline& curve : curves) {
+        EXPECT_LE(curve.points.size(), static_cast<std::size_t>(drawing.plot->area.Width()));
+        EXPECT_GT(curve.points.size(), static_cast<std::size_t>(drawing.plot->area.Width() / 2));
+        for (std::size_t k = 1; k < curve.points.size(); ++k)
+            ASSERT_GT(curve.points[k].x, curve.points[k - 1].x) << k;
+    }
+    EXPECT_EQ(curves[0].points.front(), drawing.At(1.0, 0.6));
+    EXPECT_EQ(curves[0].points.back().x, drawing.plot->area.right - 1);
+}
+
+TEST(LineGraph, LabelsItsTicksInTheUsersFormat)
+{
+    ScopedEnvironment comma("LC_ALL", kCommaLocale);
+    CLineGraph graph;
+    LineGraphData data = SmallGraph();
+    for (double& x : data.x)
+        x *= 100.0;
+    for (LineGraphGroup& group : data.groups) {
+        for (std::vector<float>* curve : {&group.lower, &group.upper}) {
+            for (float& value : *curve)
+                value /= 100.0f;
+        }
+    }
+    graph.SetData(std::move(data));
+    const Drawing drawing(graph);
+    for (const char* text : {"1.000", "4.000", "0,5"})
+        EXPECT_THAT(drawing.dc.texts, Contains(Field(&RecordingDC::Text::text, text))) << text;
+}
+
+TEST(LineGraph, WithoutCurvesSaysSoAndDrawsNoAxes)
+{
+    CLineGraph graph;
+    graph.SetEmptyText("Generate a chart to see it here.");
+    const Drawing empty(graph);
+    EXPECT_FALSE(empty.plot);
+    ASSERT_EQ(empty.dc.texts.size(), 1u);
+    EXPECT_EQ(empty.dc.texts[0].text, "Generate a chart to see it here.");
+    EXPECT_THAT(empty.dc.lines, IsEmpty());
+
+    LineGraphData distancesOnly = SmallGraph();
+    distancesOnly.groups.clear();
+    graph.SetData(std::move(distancesOnly));
+    EXPECT_FALSE(Drawing(graph).plot);
+}
+
+} // namespace
