@@ -15,9 +15,9 @@ namespace
 constexpr int kRangeFieldBufferSize = 15;
 
 // The graph of a chart: for each f-stop the near and far limits are the band's lower and upper
-// curve and the hyperfocal distance its mark. The far limit is at most three times the near limit
-// up to half the hyperfocal distance, so the graph's y axis keeps every far curve in view at
-// least that far. The curves move over as they are.
+// curve and the hyperfocal distance its mark. The far limit is at most twice the near limit up to
+// a third of the hyperfocal distance, so the graph's y axis keeps every far curve in view at least
+// that far. The curves move over as they are.
 LineGraphData GraphOf(charts::DofCurves curves, const std::string& units)
 {
     LineGraphData graph;

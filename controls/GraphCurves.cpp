@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <limits>
 
 std::vector<std::size_t> FirstSampleOfEachColumn(std::span<const double> x, const GraphAxis& axis)
 {
@@ -25,21 +25,65 @@ std::vector<std::size_t> FirstSampleOfEachColumn(std::span<const double> x, cons
 namespace
 {
 
-CPoint PointAt(double pixelX, double pixelY)
+// A point in pixels, before it is rounded to whole ones.
+struct PixelPoint {
+    double x;
+    double y;
+};
+
+CPoint Rounded(PixelPoint point)
 {
-    return {static_cast<int>(std::lround(pixelX)), static_cast<int>(std::lround(pixelY))};
+    return {static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y))};
 }
 
 // Where the curve between an (x, y) inside the plot and one above it crosses the top edge. An
 // infinite value is reached at its own sample.
-CPoint TopCrossing(double insideX, double insideY, double aboveX, double aboveY,
-                   const GraphAxis& xAxis, const GraphAxis& yAxis)
+PixelPoint TopCrossing(double insideX, double insideY, double aboveX, double aboveY,
+                       const GraphAxis& xAxis, const GraphAxis& yAxis)
 {
     const double crossingX =
         std::isinf(aboveY)
             ? aboveX
             : insideX + (yAxis.High() - insideY) / (aboveY - insideY) * (aboveX - insideX);
-    return PointAt(xAxis.PixelOf(crossingX), yAxis.HighPixel());
+    return {xAxis.PixelOf(crossingX), static_cast<double>(yAxis.HighPixel())};
+}
+
+// The points of a run, left to right, without those that a straight line between the points kept
+// passes within half a pixel of. Rounded one by one, a gently sloping curve would climb in steps
+// of whole pixels, which a display of twice the pixels shows; a line drawn between points further
+// apart is smooth. Each point kept narrows the slopes a line from the last kept one may take to
+// pass them all (the cone of those slopes); the point before the first that leaves the cone is
+// kept next.
+std::vector<CPoint> Smoothed(std::span<const PixelPoint> points)
+{
+    constexpr double kTolerance = 0.5;
+    std::vector<CPoint> kept;
+    if (points.empty())
+        return kept;
+    std::size_t from = 0;
+    kept.push_back(Rounded(points[from]));
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        double across = points[k].x - points[from].x;
+        double rise = points[k].y - points[from].y;
+        const bool inCone = across > 0.0 && lowest * across <= rise && rise <= highest * across;
+        if (!inCone && k - 1 > from) {
+            from = k - 1;
+            kept.push_back(Rounded(points[from]));
+            lowest = -std::numeric_limits<double>::infinity();
+            highest = std::numeric_limits<double>::infinity();
+            across = points[k].x - points[from].x;
+            rise = points[k].y - points[from].y;
+        }
+        if (across > 0.0) {
+            lowest = std::max(lowest, (rise - kTolerance) / across);
+            highest = std::min(highest, (rise + kTolerance) / across);
+        }
+    }
+    if (from + 1 < points.size())
+        kept.push_back(Rounded(points.back()));
+    return kept;
 }
 
 } // namespace
@@ -49,10 +93,11 @@ std::vector<GraphRun> CurveRuns(std::span<const double> x, std::span<const float
                                 const GraphAxis& yAxis)
 {
     std::vector<GraphRun> runs;
-    GraphRun run;
-    const auto endRun = [&runs, &run] {
-        if (!run.points.empty())
-            runs.push_back(std::exchange(run, {}));
+    std::vector<PixelPoint> run;
+    const auto endRun = [&runs, &run](bool leavesAtTop) {
+        if (!run.empty())
+            runs.push_back({Smoothed(run), leavesAtTop});
+        run.clear();
     };
     bool havePrevious = false;
     double previousX = 0.0;
@@ -61,27 +106,24 @@ std::vector<GraphRun> CurveRuns(std::span<const double> x, std::span<const float
         const double sampleX = x[sample];
         const double sampleY = y[sample];
         if (std::isnan(sampleY)) {
-            endRun();
+            endRun(false);
             havePrevious = false;
             continue;
         }
         const bool above = sampleY > yAxis.High();
         const bool previousAbove = havePrevious && previousY > yAxis.High();
-        if (above && !run.points.empty()) {
-            run.points.push_back(TopCrossing(previousX, previousY, sampleX, sampleY, xAxis, yAxis));
-            run.leavesAtTop = true;
-            endRun();
+        if (above && !run.empty()) {
+            run.push_back(TopCrossing(previousX, previousY, sampleX, sampleY, xAxis, yAxis));
+            endRun(true);
         } else if (!above) {
             if (previousAbove)
-                run.points.push_back(
-                    TopCrossing(sampleX, sampleY, previousX, previousY, xAxis, yAxis));
-            run.points.push_back(
-                PointAt(xAxis.PixelOf(sampleX), yAxis.PixelOf(std::max(sampleY, yAxis.Low()))));
+                run.push_back(TopCrossing(sampleX, sampleY, previousX, previousY, xAxis, yAxis));
+            run.push_back({xAxis.PixelOf(sampleX), yAxis.PixelOf(std::max(sampleY, yAxis.Low()))});
         }
         havePrevious = true;
         previousX = sampleX;
         previousY = sampleY;
     }
-    endRun();
+    endRun(false);
     return runs;
 }

@@ -24,7 +24,8 @@ struct GraphRun {
 // The runs that draw the values `y` at the samples `drawn` of `x`. Values below the y axis are
 // drawn on its bottom edge; values above its top, +infinity too, are not drawn: the curve leaves
 // the plot at the top edge (between the samples, where both are finite) and comes back there.
-// A NaN value breaks the curve.
+// A NaN value breaks the curve. A run leaves out the samples that the straight line between its
+// neighbouring points passes within half a pixel of.
 std::vector<GraphRun> CurveRuns(std::span<const double> x, std::span<const float> y,
                                 std::span<const std::size_t> drawn, const GraphAxis& xAxis,
                                 const GraphAxis& yAxis);

@@ -112,9 +112,9 @@ COLORREF CLineGraph::GroupColour(std::size_t group)
 }
 
 // The y axis shows every lower curve whole. The upper curves may rise without bound: it goes up to
-// the highest of them, but no further than three times the highest lower value, so the lower
-// curves keep at least a third of the plot's height and a steep upper curve leaves the plot rather
-// than pressing every other curve flat against the bottom.
+// the highest of them, but no further than twice the highest lower value, so the lower curves
+// keep at least half of the plot's height and a steep upper curve leaves the plot rather than
+// pressing every other curve flat against the bottom.
 void CLineGraph::SetData(LineGraphData data)
 {
     m_data = std::move(data);
@@ -124,7 +124,7 @@ void CLineGraph::SetData(LineGraphData data)
         lowerTop = std::max(lowerTop, HighestFinite(group.lower));
         upperTop = std::max(upperTop, HighestFinite(group.upper));
     }
-    m_yTop = std::max(lowerTop, std::min(upperTop, 3.0 * lowerTop));
+    m_yTop = std::max(lowerTop, std::min(upperTop, 2.0 * lowerTop));
     if (m_yTop <= 0.0)
         m_yTop = 1.0;
     Invalidate();
@@ -159,8 +159,9 @@ std::optional<LineGraphPlot> CLineGraph::PlotIn(CDC& dc, const CRect& rect) cons
     const int bottom = inside.bottom - kTickLength - 2 * lineHeight;
     if (bottom - top < 2 * lineHeight)
         return std::nullopt;
-    // A tick label every two lines at most.
-    const double yStep = RoundTickStep(m_yTop, (bottom - top) / (2 * lineHeight));
+    // Tick labels a line and a half apart at the least: close enough for the rounding up to the
+    // next tick to leave little of the plot empty.
+    const double yStep = RoundTickStep(m_yTop, 2 * (bottom - top) / (3 * lineHeight));
     const GraphAxis y(0.0, std::ceil(m_yTop / yStep) * yStep, bottom - 1, top, yStep);
     int yLabelWidth = 0;
     for (const double tick : y.Ticks())

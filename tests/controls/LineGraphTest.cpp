@@ -2,7 +2,9 @@
 
 #include "RecordingDC.h"
 #include "ScopedLocale.h"
+#include "controls/GraphCurves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,7 +58,7 @@ LineGraphData SmallGraph()
     data.x = {10, 20, 30, 40};
     data.groups = {
         {"f/4", {8, 15, 20, 24}, {13, 30, 55, 110}, 35.0},
-        {"f/8", {6, 10, 12, 14}, {25, 80, kInfinity, kInfinity}, 25.0},
+        {"f/8", {6, 10, 12, 14}, {25, 40, kInfinity, kInfinity}, 25.0},
     };
     data.xTitle = "Distance (meters)";
     data.yTitle = "Near and far limits (meters)";
@@ -70,23 +72,23 @@ TEST(LineGraph, DrawsEachGroupsTwoCurvesThroughItsValues)
     graph.SetData(SmallGraph());
     const Drawing drawing(graph);
     ASSERT_TRUE(drawing.plot);
-    // x from 0 to the last value; y up to three times the highest lower value (24), rounded.
+    // x from 0 to the last value; y up to twice the highest lower value (24), rounded up.
     EXPECT_EQ(drawing.plot->x.Low(), 0.0);
     EXPECT_EQ(drawing.plot->x.High(), 40.0);
-    EXPECT_EQ(drawing.plot->y.High(), 80.0);
+    EXPECT_EQ(drawing.plot->y.High(), 50.0);
 
     const auto f4 = drawing.PolylinesIn(CLineGraph::GroupColour(0));
     ASSERT_EQ(f4.size(), 2u);
     EXPECT_THAT(f4[0].points, ::testing::ElementsAre(drawing.At(10, 8), drawing.At(20, 15),
                                                      drawing.At(30, 20), drawing.At(40, 24)));
     EXPECT_EQ(f4[1].points.front(), drawing.At(10, 13));
-    EXPECT_EQ(f4[1].points[2], drawing.At(30, 55));
+    EXPECT_EQ(f4[1].points[1], drawing.At(20, 30));
     EXPECT_EQ(f4[0].style, PS_SOLID);
     EXPECT_EQ(drawing.PolylinesIn(CLineGraph::GroupColour(1)).size(), 2u);
     EXPECT_NE(CLineGraph::GroupColour(0), CLineGraph::GroupColour(1));
 
     for (const char* text : {"f/4", "f/8", "Hyperfocal distance", "Distance (meters)",
-                             "Near and far limits (meters)", "0", "40", "80"})
+                             "Near and far limits (meters)", "0", "40", "50"})
         EXPECT_THAT(drawing.dc.texts, Contains(Field(&RecordingDC::Text::text, text))) << text;
 }
 
@@ -104,15 +106,12 @@ TEST(LineGraph, CurvesAboveThePlotLeaveItAtTheTop)
         std::size_t group;
         std::vector<CPoint> upper;
     };
-    // f/4 crosses 80 between 30 (55) and 40 (110): at 30 + 25 / 55 * 10. f/8 passes the top
-    // between 20 (80, on the edge) and its first infinite value, at 30.
+    // f/4 crosses 50 between 20 (30) and 30 (55): at 20 + 20 / 25 * 10. f/8 leaves the plot at
+    // its first infinite value, at 30.
     const Case cases[] = {
         {0,
-         {drawing.At(10, 13),
-          drawing.At(20, 30),
-          drawing.At(30, 55),
-          {drawing.At(30 + 25.0 / 55.0 * 10.0, 0).x, top}}},
-        {1, {drawing.At(10, 25), drawing.At(20, 80), {drawing.At(30, 0).x, top}}},
+         {drawing.At(10, 13), drawing.At(20, 30), {drawing.At(20 + 20.0 / 25.0 * 10.0, 0).x, top}}},
+        {1, {drawing.At(10, 25), drawing.At(20, 40), {drawing.At(30, 0).x, top}}},
     };
     for (const Case& c : cases) {
         const COLORREF colour = CLineGraph::GroupColour(c.group);
@@ -128,14 +127,14 @@ TEST(LineGraph, CurvesAboveThePlotLeaveItAtTheTop)
     }
 
     LineGraphData returning = SmallGraph();
-    returning.groups[1].upper = {25, kInfinity, 60, kInfinity};
+    returning.groups[1].upper = {25, kInfinity, 45, kInfinity};
     graph.SetData(std::move(returning));
     const Drawing again(graph);
     const auto pieces = again.PolylinesIn(CLineGraph::GroupColour(1));
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[2].points,
               (std::vector<CPoint>{
-                  {again.At(20, 0).x, top}, again.At(30, 60), {again.At(40, 0).x, top}}));
+                  {again.At(20, 0).x, top}, again.At(30, 45), {again.At(40, 0).x, top}}));
 }
 
 TEST(LineGraph, MarksEachGroupsValueWhereItFallsInRange)
@@ -161,35 +160,71 @@ TEST(LineGraph, MarksEachGroupsValueWhereItFallsInRange)
     EXPECT_EQ(f8[0].from.x, drawing.At(25, 0).x);
 }
 
-// However many values, a curve is drawn through at most one of them in each pixel column.
-TEST(LineGraph, DrawsAtMostOnePointAPixelColumn)
+// Of 100,000 values, a graph looks at the first one in each pixel column only.
+TEST(GraphCurves, SamplesTheFirstValueOfEachPixelColumn)
+{
+    std::vector<double> x;
+    for (std::size_t k = 0; k < 100'000; ++k)
+        x.push_back(0.05 * static_cast<double>(k + 20));
+    const GraphAxis axis(0.0, x.back(), 40, 539, 1000.0);
+    const std::vector<std::size_t> drawn = FirstSampleOfEachColumn(x, axis);
+
+    ASSERT_EQ(drawn.size(), 500u);
+    const auto columnOf = [&axis](double value) { return std::lround(axis.PixelOf(value)); };
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const std::size_t sample = drawn[k];
+        EXPECT_EQ(columnOf(x[sample]), 40 + static_cast<long>(k)) << k;
+        if (sample > 0) {
+            EXPECT_LT(columnOf(x[sample - 1]), columnOf(x[sample])) << k;
+        }
+    }
+}
+
+// Drawn through one value a column at most, and fewer where a straight line passes them within
+// half a pixel, a curve of 100,000 values still follows them.
+TEST(LineGraph, DrawsLongCurvesThroughFewPointsThatFollowThem)
 {
     LineGraphData data;
-    constexpr std::size_t kValues = 100'000;
+    constexpr double kHyperfocal = 4000.0;
     std::vector<float> lower;
     std::vector<float> upper;
-    for (std::size_t k = 0; k < kValues; ++k) {
+    for (std::size_t k = 0; k < 100'000; ++k) {
         const double x = 0.05 * static_cast<double>(k + 20);
         data.x.push_back(x);
-        lower.push_back(static_cast<float>(x * 0.6));
-        upper.push_back(x < 4000.0 ? static_cast<float>(x * 1.5) : kInfinity);
+        lower.push_back(static_cast<float>(x * kHyperfocal / (kHyperfocal + x)));
+        upper.push_back(x < kHyperfocal ? static_cast<float>(x * kHyperfocal / (kHyperfocal - x))
+                                        : kInfinity);
     }
-    data.groups = {{"f/8", std::move(lower), std::move(upper), 4000.0}};
+    data.groups = {{"f/8", std::move(lower), std::move(upper), kHyperfocal}};
     CLineGraph graph;
-    graph.SetData(std::move(data));
+    graph.SetData(data);
     const Drawing drawing(graph);
     ASSERT_TRUE(drawing.plot);
 
     const auto curves = drawing.PolylinesIn(CLineGraph::GroupColour(0));
     ASSERT_EQ(curves.size(), 2u);
-    for (const RecordingDC::Polyline& curve : curves) {
-        EXPECT_LE(curve.points.size(), static_cast<std::size_t>(drawing.plot->area.Width()));
-        EXPECT_GT(curve.points.size(), static_cast<std::size_t>(drawing.plot->area.Width() / 2));
-        for (std::size_t k = 1; k < curve.points.size(); ++k)
-            ASSERT_GT(curve.points[k].x, curve.points[k - 1].x) << k;
+    EXPECT_EQ(curves[0].points.front(), drawing.At(1.0, data.groups[0].lower[0]));
+    EXPECT_EQ(curves[0].points.back(), drawing.At(data.x.back(), data.groups[0].lower.back()));
+    for (std::size_t curve = 0; curve < 2; ++curve) {
+        const std::vector<CPoint>& points = curves[curve].points;
+        const std::vector<float>& values = curve == 0 ? data.groups[0].lower : data.groups[0].upper;
+        EXPECT_LE(points.size(), static_cast<std::size_t>(drawing.plot->area.Width()));
+        for (std::size_t k = 1; k < points.size(); ++k)
+            ASSERT_GT(points[k].x, points[k - 1].x) << k;
+        // Between its points the line stays within a pixel and a half of the values it stands for.
+        for (std::size_t sample = 0; sample < data.x.size(); sample += 97) {
+            const double x = drawing.plot->x.PixelOf(data.x[sample]);
+            const double y = drawing.plot->y.PixelOf(values[sample]);
+            const auto after = std::find_if(points.begin(), points.end(),
+                                            [x](const CPoint& p) { return p.x >= x; });
+            if (y < drawing.plot->area.top || after == points.begin() || after == points.end())
+                continue;
+            const CPoint& before = *(after - 1);
+            const double line =
+                before.y + (after->y - before.y) * (x - before.x) / (after->x - before.x);
+            ASSERT_NEAR(line, y, 1.5) << curve << " " << data.x[sample];
+        }
     }
-    EXPECT_EQ(curves[0].points.front(), drawing.At(1.0, 0.6));
-    EXPECT_EQ(curves[0].points.back().x, drawing.plot->area.right - 1);
 }
 
 TEST(LineGraph, LabelsItsTicksInTheUsersFormat)
@@ -207,7 +242,7 @@ TEST(LineGraph, LabelsItsTicksInTheUsersFormat)
     }
     graph.SetData(std::move(data));
     const Drawing drawing(graph);
-    for (const char* text : {"1.000", "4.000", "0,5"})
+    for (const char* text : {"1.000", "4.000", "0,05", "0,50"})
         EXPECT_THAT(drawing.dc.texts, Contains(Field(&RecordingDC::Text::text, text))) << text;
 }
 
