@@ -39,17 +39,29 @@ struct GraphColours {
     }
 };
 
-CPen MakePen(int style, int width, COLORREF colour)
+// A pen selected into a DC for as long as it lives; the pen before comes back after.
+class ScopedPen
 {
-    CPen pen;
-    pen.CreatePen(style, width, colour);
-    return pen;
-}
+public:
+    ScopedPen(CDC& dc, int style, int width, COLORREF colour) : m_dc(dc)
+    {
+        m_pen.CreatePen(style, width, colour);
+        m_previous = m_dc.SelectObject(&m_pen);
+    }
+    ~ScopedPen() { m_dc.SelectObject(m_previous); }
+    ScopedPen(const ScopedPen&) = delete;
+    ScopedPen& operator=(const ScopedPen&) = delete;
 
-CPen GroupPen(std::size_t group)
+private:
+    CDC& m_dc;
+    CPen m_pen;
+    CPen* m_previous = nullptr;
+};
+
+// The second eight groups take the colours of the first eight in dashed lines.
+int GroupStyle(std::size_t group)
 {
-    const int style = (group / kGroupColours.size()) % 2 == 0 ? PS_SOLID : PS_DASH;
-    return MakePen(style, kCurveWidth, CLineGraph::GroupColour(group));
+    return (group / kGroupColours.size()) % 2 == 0 ? PS_SOLID : PS_DASH;
 }
 
 void Line(CDC& dc, CPoint from, CPoint to)
@@ -205,8 +217,9 @@ void CLineGraph::DrawLegend(CDC& dc, const CRect& area) const
     const GraphColours colours;
     dc.SetTextColor(colours.text);
     for (const LegendEntry& entry : LegendEntries(dc, m_data, area)) {
-        CPen pen = entry.group ? GroupPen(*entry.group) : MakePen(PS_DOT, 1, colours.text);
-        dc.SelectObject(&pen);
+        const ScopedPen pen = entry.group ? ScopedPen(dc, GroupStyle(*entry.group), kCurveWidth,
+                                                      GroupColour(*entry.group))
+                                          : ScopedPen(dc, PS_DOT, 1, colours.text);
         const int middle = (entry.swatch.top + entry.swatch.bottom) / 2;
         Line(dc, {entry.swatch.left, middle}, {entry.swatch.right, middle});
         CRect label = entry.label;
@@ -218,32 +231,34 @@ void CLineGraph::DrawAxes(CDC& dc, const LineGraphPlot& plot) const
 {
     const GraphColours colours;
     const CRect& area = plot.area;
-    const int lineHeight = dc.GetTextExtent("0").cy;
-    CPen grid = MakePen(PS_SOLID, 1, colours.grid);
-    CPen frame = MakePen(PS_SOLID, 1, colours.frame);
-    dc.SetTextColor(colours.text);
+    const auto pixelOf = [](const GraphAxis& axis, double tick) {
+        return static_cast<int>(std::lround(axis.PixelOf(tick)));
+    };
+    {
+        const ScopedPen grid(dc, PS_SOLID, 1, colours.grid);
+        for (const double tick : plot.y.Ticks())
+            Line(dc, {area.left, pixelOf(plot.y, tick)}, {area.right, pixelOf(plot.y, tick)});
+        for (const double tick : plot.x.Ticks())
+            Line(dc, {pixelOf(plot.x, tick), area.top}, {pixelOf(plot.x, tick), area.bottom});
+    }
 
+    const ScopedPen frame(dc, PS_SOLID, 1, colours.frame);
+    const int lineHeight = dc.GetTextExtent("0").cy;
+    dc.SetTextColor(colours.text);
     for (const double tick : plot.y.Ticks()) {
-        const int y = static_cast<int>(std::lround(plot.y.PixelOf(tick)));
-        dc.SelectObject(&grid);
-        Line(dc, {area.left, y}, {area.right, y});
-        dc.SelectObject(&frame);
+        const int y = pixelOf(plot.y, tick);
         Line(dc, {area.left - kTickLength, y}, {area.left, y});
         CRect label{area.left - kTickLength - 2 * area.Width(), y - lineHeight / 2,
                     area.left - kTickLength - kGap / 2, y + lineHeight / 2};
         dc.DrawText(plot.y.TickLabel(tick), &label, kOneLine | DT_RIGHT | DT_VCENTER);
     }
     for (const double tick : plot.x.Ticks()) {
-        const int x = static_cast<int>(std::lround(plot.x.PixelOf(tick)));
-        dc.SelectObject(&grid);
-        Line(dc, {x, area.top}, {x, area.bottom});
-        dc.SelectObject(&frame);
+        const int x = pixelOf(plot.x, tick);
         Line(dc, {x, area.bottom}, {x, area.bottom + kTickLength});
         CRect label{x - area.Width(), area.bottom + kTickLength, x + area.Width(),
                     area.bottom + kTickLength + lineHeight};
         dc.DrawText(plot.x.TickLabel(tick), &label, kOneLine | DT_CENTER);
     }
-    dc.SelectObject(&frame);
     Line(dc, {area.left, area.top}, {area.left, area.bottom});
     Line(dc, {area.left, area.bottom}, {area.right, area.bottom});
 
@@ -261,8 +276,7 @@ void CLineGraph::DrawMarks(CDC& dc, const LineGraphPlot& plot) const
         const double mark = m_data.groups[group].mark;
         if (mark < plot.x.Low() || mark > plot.x.High())
             continue;
-        CPen pen = MakePen(PS_DOT, 1, GroupColour(group));
-        dc.SelectObject(&pen);
+        const ScopedPen pen(dc, PS_DOT, 1, GroupColour(group));
         const int x = static_cast<int>(std::lround(plot.x.PixelOf(mark)));
         Line(dc, {x, plot.area.bottom - 1}, {x, plot.area.top});
     }
@@ -273,22 +287,22 @@ void CLineGraph::DrawCurves(CDC& dc, const LineGraphPlot& plot) const
     const std::vector<std::size_t> drawn = FirstSampleOfEachColumn(m_data.x, plot.x);
     for (std::size_t group = 0; group < m_data.groups.size(); ++group) {
         const LineGraphGroup& curves = m_data.groups[group];
-        CPen pen = GroupPen(group);
-        CPen exitPen = MakePen(PS_SOLID, kCurveWidth, GroupColour(group));
+        const COLORREF colour = GroupColour(group);
         for (const std::vector<float>* values : {&curves.lower, &curves.upper}) {
             for (const GraphRun& run : CurveRuns(m_data.x, *values, drawn, plot.x, plot.y)) {
                 const CPoint& end = run.points.back();
                 if (run.points.size() == 1) {
                     // A single value has no line to show it: a dot does.
-                    dc.FillSolidRect({end.x - 2, end.y - 2, end.x + 3, end.y + 3},
-                                     GroupColour(group));
+                    dc.FillSolidRect({end.x - 2, end.y - 2, end.x + 3, end.y + 3}, colour);
                     continue;
                 }
-                dc.SelectObject(&pen);
-                dc.Polyline(run.points.data(), static_cast<int>(run.points.size()));
+                {
+                    const ScopedPen pen(dc, GroupStyle(group), kCurveWidth, colour);
+                    dc.Polyline(run.points.data(), static_cast<int>(run.points.size()));
+                }
                 if (run.leavesAtTop) {
                     // An arrowhead on the top edge: the curve goes on above the plot.
-                    dc.SelectObject(&exitPen);
+                    const ScopedPen pen(dc, PS_SOLID, kCurveWidth, colour);
                     Line(dc, {end.x - kTickLength, end.y + kTickLength}, end);
                     Line(dc, end, {end.x + kTickLength, end.y + kTickLength});
                 }

@@ -4,6 +4,8 @@
 #include "ScopedLocale.h"
 #include "controls/GraphCurves.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <gmock/gmock.h>
@@ -244,6 +246,26 @@ TEST(LineGraph, LabelsItsTicksInTheUsersFormat)
     const Drawing drawing(graph);
     for (const char* text : {"1.000", "4.000", "0,05", "0,50"})
         EXPECT_THAT(drawing.dc.texts, Contains(Field(&RecordingDC::Text::text, text))) << text;
+}
+
+// On a dark desktop the graph is dark too: its background and texts are the window's.
+TEST(LineGraph, TakesItsBackgroundAndTextsFromThePalette)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    CLineGraph graph;
+    graph.SetData(SmallGraph());
+    const Drawing drawing(graph);
+    QApplication::setPalette(light);
+
+    ASSERT_FALSE(drawing.dc.fills.empty());
+    EXPECT_EQ(drawing.dc.fills[0].rect, kRect);
+    EXPECT_EQ(drawing.dc.fills[0].colour, RGB(30, 30, 30));
+    for (const RecordingDC::Text& text : drawing.dc.texts)
+        EXPECT_EQ(text.colour, RGB(230, 230, 230)) << text.text;
 }
 
 TEST(LineGraph, WithoutCurvesSaysSoAndDrawsNoAxes)
