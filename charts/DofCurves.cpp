@@ -5,14 +5,6 @@
 namespace charts
 {
 
-void DofCurves::SetLimits(std::size_t row, std::size_t fStop, double nearLimit, double farLimit)
-{
-    DofCurve& curve = fStops[fStop];
-    // A float keeps six digits, finer than a graph's pixels, in half the room of a double.
-    curve.nearLimits[row] = static_cast<float>(nearLimit);
-    curve.farLimits[row] = static_cast<float>(farLimit);
-}
-
 DofCurves MakeDofCurves(std::size_t distanceCount, std::span<const FStopEntry> fStops,
                         std::span<const double> hyperfocals)
 {

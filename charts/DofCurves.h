@@ -27,8 +27,15 @@ struct DofCurves {
     std::vector<double> distances; // of the rows, as their texts read, in row order
     std::vector<DofCurve> fStops;  // in the chart's column order
 
-    // Stores one f-stop's limits at one row; `farLimit` may be +infinity.
-    void SetLimits(std::size_t row, std::size_t fStop, double nearLimit, double farLimit);
+    // Stores one f-stop's limits at one row; `farLimit` may be +infinity. Called for every cell
+    // of the largest charts, so it is inline.
+    void SetLimits(std::size_t row, std::size_t fStop, double nearLimit, double farLimit)
+    {
+        // A float keeps six digits, finer than a graph's pixels, in half the room of a double.
+        DofCurve& curve = fStops[fStop];
+        curve.nearLimits[row] = static_cast<float>(nearLimit);
+        curve.farLimits[row] = static_cast<float>(farLimit);
+    }
 };
 
 // Curves for `distanceCount` rows of the f-stops, whose hyperfocal distances (in the chart's
