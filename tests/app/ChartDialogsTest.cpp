@@ -602,6 +602,8 @@ TEST(ChartPrinting, ADofChartPrintsAsShownUnderItsHeader)
         ClickHeading(chart.m_listChart, 0);
         ClickHeading(chart.m_listChart, 0);
         const Texts shown = Column(chart.m_listChart, 0);
+        // Shown as a graph, the chart still prints as its table.
+        ClickButton(chart, IDC_DOF_VIEW);
         ClickButton(chart, IDC_DOF_PRINT);
         EXPECT_TRUE(chart.GetSafeHwnd()->isEnabled()) << "takes input again after the job";
 
