@@ -155,9 +155,9 @@ ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
     ChartRowWriter row;
     row.AppendCell(kHyperfocalRowLabel);
     for (const double hyperfocal : shownHyperfocals) {
-        const std::string text = text::FormatFixed(hyperfocal, 4);
+        const std::string shown = text::FormatFixed(hyperfocal, 4);
         for (int k = 0; k < 3; ++k)
-            row.AppendCell(text);
+            row.AppendCell(shown);
     }
     table.AppendRow(row.Take());
     return table;

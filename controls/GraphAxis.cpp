@@ -23,17 +23,6 @@ double GraphAxis::ValueAt(double pixel) const
     return m_low + (pixel - m_lowPixel) / (m_highPixel - m_lowPixel) * (m_high - m_low);
 }
 
-double RoundTickStep(double span, int maxSteps)
-{
-    const double rough = span / std::max(maxSteps, 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10.0 * power;
-}
-
 std::vector<double> GraphAxis::Ticks() const
 {
     std::vector<double> ticks;
@@ -48,6 +37,17 @@ std::vector<double> GraphAxis::Ticks() const
 std::string GraphAxis::TickLabel(double value) const
 {
     return ::TickLabel(value, m_tickStep);
+}
+
+double RoundTickStep(double span, int maxSteps)
+{
+    const double rough = span / std::max(maxSteps, 1);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough)
+            return factor * power;
+    }
+    return 10.0 * power;
 }
 
 std::string TickLabel(double value, double tickStep)
