@@ -23,9 +23,10 @@ LineGraphData GraphOf(charts::DofCurves curves, const std::string& units)
     LineGraphData graph;
     graph.x = std::move(curves.distances);
     graph.groups.reserve(curves.fStops.size());
-    for (charts::DofCurve& fStop : curves.fStops)
-        graph.groups.push_back({std::move(fStop.label), std::move(fStop.nearLimits),
-                                std::move(fStop.farLimits), fStop.hyperfocal});
+    for (charts::DofStop& fStop : curves.fStops)
+        graph.groups.push_back({std::move(fStop.label), fStop.hyperfocal});
+    // Both keep each row's near and far limits side by side, f-stop by f-stop.
+    graph.values = std::move(curves.limits);
     graph.xTitle = "Distance (" + units + ")";
     graph.yTitle = "Near and far limits (" + units + ")";
     graph.markTitle = "Hyperfocal distance";

@@ -13,8 +13,8 @@ DofCurves MakeDofCurves(std::size_t distanceCount, std::span<const FStopEntry> f
     curves.distances.resize(distanceCount);
     curves.fStops.reserve(fStops.size());
     for (std::size_t k = 0; k < fStops.size(); ++k)
-        curves.fStops.push_back({std::string(fStops[k].label), std::vector<float>(distanceCount),
-                                 std::vector<float>(distanceCount), hyperfocals[k]});
+        curves.fStops.push_back({std::string(fStops[k].label), hyperfocals[k]});
+    curves.limits.resize(distanceCount * fStops.size() * 2);
     return curves;
 }
 

@@ -15,26 +15,33 @@
 namespace charts
 {
 
-// One selected f-stop: its limits at each of the chart's distances, in row order.
-struct DofCurve {
-    std::string label; // "f/8", as the chart's headings name it
-    std::vector<float> nearLimits;
-    std::vector<float> farLimits; // +infinity where the far limit lies at infinity
-    double hyperfocal = 0.0;      // the closing row's value
+// One selected f-stop, in the chart's column order.
+struct DofStop {
+    std::string label;       // "f/8", as the chart's headings name it
+    double hyperfocal = 0.0; // the closing row's value
 };
 
 struct DofCurves {
     std::vector<double> distances; // of the rows, as their texts read, in row order
-    std::vector<DofCurve> fStops;  // in the chart's column order
+    std::vector<DofStop> fStops;
+    // Row by row, each f-stop's near and far limit side by side: the order in which the chart's
+    // pass computes them, so that it writes them one after the other. A far limit at infinity is
+    // +infinity. A float keeps six digits, finer than a graph's pixels, in half a double's room.
+    std::vector<float> limits;
 
-    // Stores one f-stop's limits at one row; `farLimit` may be +infinity. Called for every cell
-    // of the largest charts, so it is inline.
+    float NearLimit(std::size_t row, std::size_t fStop) const { return limits[At(row, fStop)]; }
+    float FarLimit(std::size_t row, std::size_t fStop) const { return limits[At(row, fStop) + 1]; }
+    // Called for every cell of the largest charts, so it is inline.
     void SetLimits(std::size_t row, std::size_t fStop, double nearLimit, double farLimit)
     {
-        // A float keeps six digits, finer than a graph's pixels, in half the room of a double.
-        DofCurve& curve = fStops[fStop];
-        curve.nearLimits[row] = static_cast<float>(nearLimit);
-        curve.farLimits[row] = static_cast<float>(farLimit);
+        limits[At(row, fStop)] = static_cast<float>(nearLimit);
+        limits[At(row, fStop) + 1] = static_cast<float>(farLimit);
+    }
+
+private:
+    std::size_t At(std::size_t row, std::size_t fStop) const
+    {
+        return (row * fStops.size() + fStop) * 2;
     }
 };
 

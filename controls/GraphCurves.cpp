@@ -88,7 +88,7 @@ std::vector<CPoint> Smoothed(std::span<const PixelPoint> points)
 
 } // namespace
 
-std::vector<GraphRun> CurveRuns(std::span<const double> x, std::span<const float> y,
+std::vector<GraphRun> CurveRuns(std::span<const double> x, CurveValues y,
                                 std::span<const std::size_t> drawn, const GraphAxis& xAxis,
                                 const GraphAxis& yAxis)
 {

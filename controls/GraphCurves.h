@@ -15,6 +15,14 @@
 // of `axis`, whose pixels grow with its values, in order.
 std::vector<std::size_t> FirstSampleOfEachColumn(std::span<const double> x, const GraphAxis& axis);
 
+// One curve's values among others stored side by side: the value at sample i is first[i × stride].
+struct CurveValues {
+    const float* first;
+    std::size_t stride;
+
+    float operator[](std::size_t sample) const { return first[sample * stride]; }
+};
+
 // A piece of a curve drawn without a break.
 struct GraphRun {
     std::vector<CPoint> points;
@@ -26,6 +34,6 @@ struct GraphRun {
 // the plot at the top edge (between the samples, where both are finite) and comes back there.
 // A NaN value breaks the curve. A run leaves out the samples that the straight line between its
 // neighbouring points passes within half a pixel of.
-std::vector<GraphRun> CurveRuns(std::span<const double> x, std::span<const float> y,
+std::vector<GraphRun> CurveRuns(std::span<const double> x, CurveValues y,
                                 std::span<const std::size_t> drawn, const GraphAxis& xAxis,
                                 const GraphAxis& yAxis);

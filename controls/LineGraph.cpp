@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 
 namespace
@@ -103,17 +104,6 @@ std::vector<LegendEntry> LegendEntries(CDC& dc, const LineGraphData& data, const
     return entries;
 }
 
-// The highest of the values that are finite; 0 when there are none.
-double HighestFinite(std::span<const float> values)
-{
-    float highest = 0.0f;
-    for (const float value : values) {
-        if (std::isfinite(value))
-            highest = std::max(highest, value);
-    }
-    return highest;
-}
-
 constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
 
 } // namespace
@@ -123,23 +113,34 @@ COLORREF CLineGraph::GroupColour(std::size_t group)
     return kGroupColours[group % kGroupColours.size()];
 }
 
-// The y axis shows every lower curve whole. The upper curves may rise without bound: it goes up to
-// the highest of them, but no further than twice the highest lower value, so the lower curves
-// keep at least half of the plot's height and a steep upper curve leaves the plot rather than
-// pressing every other curve flat against the bottom.
 void CLineGraph::SetData(LineGraphData data)
 {
     m_data = std::move(data);
-    double lowerTop = 0.0;
-    double upperTop = 0.0;
-    for (const LineGraphGroup& group : m_data.groups) {
-        lowerTop = std::max(lowerTop, HighestFinite(group.lower));
-        upperTop = std::max(upperTop, HighestFinite(group.upper));
-    }
-    m_yTop = std::max(lowerTop, std::min(upperTop, 2.0 * lowerTop));
-    if (m_yTop <= 0.0)
-        m_yTop = 1.0;
+    assert(m_data.values.size() == m_data.x.size() * m_data.groups.size() * 2);
+    m_yTop.reset();
     Invalidate();
+}
+
+// The y axis shows every lower curve whole. The upper curves may rise without bound: it goes up to
+// the highest of them, but no further than twice the highest lower value, so the lower curves
+// keep at least half of the plot's height and a steep upper curve leaves the plot rather than
+// pressing every other curve flat against the bottom. Found when first drawn: a chart may be
+// made many times before it is looked at.
+double CLineGraph::YTop() const
+{
+    if (m_yTop)
+        return *m_yTop;
+    // Lower and upper values take turns.
+    std::array<float, 2> highest{};
+    for (std::size_t k = 0; k < m_data.values.size(); ++k) {
+        const float value = m_data.values[k];
+        if (std::isfinite(value))
+            highest[k % 2] = std::max(highest[k % 2], value);
+    }
+    const double lowerTop = highest[0];
+    const double top = std::max(lowerTop, std::min<double>(highest[1], 2.0 * lowerTop));
+    m_yTop = top > 0.0 ? top : 1.0;
+    return *m_yTop;
 }
 
 void CLineGraph::SetEmptyText(std::string_view text)
@@ -173,8 +174,9 @@ std::optional<LineGraphPlot> CLineGraph::PlotIn(CDC& dc, const CRect& rect) cons
         return std::nullopt;
     // Tick labels a line and a half apart at the least: close enough for the rounding up to the
     // next tick to leave little of the plot empty.
-    const double yStep = RoundTickStep(m_yTop, 2 * (bottom - top) / (3 * lineHeight));
-    const GraphAxis y(0.0, std::ceil(m_yTop / yStep) * yStep, bottom - 1, top, yStep);
+    const double yTop = YTop();
+    const double yStep = RoundTickStep(yTop, 2 * (bottom - top) / (3 * lineHeight));
+    const GraphAxis y(0.0, std::ceil(yTop / yStep) * yStep, bottom - 1, top, yStep);
     int yLabelWidth = 0;
     for (const double tick : y.Ticks())
         yLabelWidth = std::max(yLabelWidth, dc.GetTextExtent(y.TickLabel(tick)).cx);
@@ -286,10 +288,12 @@ void CLineGraph::DrawCurves(CDC& dc, const LineGraphPlot& plot) const
 {
     const std::vector<std::size_t> drawn = FirstSampleOfEachColumn(m_data.x, plot.x);
     for (std::size_t group = 0; group < m_data.groups.size(); ++group) {
-        const LineGraphGroup& curves = m_data.groups[group];
         const COLORREF colour = GroupColour(group);
-        for (const std::vector<float>* values : {&curves.lower, &curves.upper}) {
-            for (const GraphRun& run : CurveRuns(m_data.x, *values, drawn, plot.x, plot.y)) {
+        const std::size_t stride = 2 * m_data.groups.size();
+        const float* lower = m_data.values.data() + m_data.At(group, 0);
+        for (const CurveValues values :
+             {CurveValues{lower, stride}, CurveValues{lower + 1, stride}}) {
+            for (const GraphRun& run : CurveRuns(m_data.x, values, drawn, plot.x, plot.y)) {
                 const CPoint& end = run.points.back();
                 if (run.points.size() == 1) {
                     // A single value has no line to show it: a dot does.

@@ -15,18 +15,29 @@
 #include <vector>
 
 struct LineGraphGroup {
-    std::string label;        // in the legend
-    std::vector<float> lower; // a value for each x
-    std::vector<float> upper; // a value for each x; +infinity lies above every plot
-    double mark = 0.0;        // the x of the vertical mark, drawn where it lies in the x range
+    std::string label; // in the legend
+    double mark = 0.0; // the x of the vertical mark, drawn where it lies in the x range
 };
 
 struct LineGraphData {
     std::vector<double> x; // ascending
     std::vector<LineGraphGroup> groups;
+    // The groups' curves x by x, each group's lower and upper value side by side, as a chart
+    // computes them row by row: a large chart's values are one block that moves in whole. An
+    // upper value of +infinity lies above every plot.
+    std::vector<float> values;
     std::string xTitle;
     std::string yTitle;
     std::string markTitle; // what the vertical marks stand for, told in the legend
+
+    // A group's values at x[index].
+    float Lower(std::size_t group, std::size_t index) const { return values[At(group, index)]; }
+    float Upper(std::size_t group, std::size_t index) const { return values[At(group, index) + 1]; }
+    // Where in `values` a group's lower value at x[index] lies; its upper value follows.
+    std::size_t At(std::size_t group, std::size_t index) const
+    {
+        return (index * groups.size() + group) * 2;
+    }
 };
 
 // Where a graph drawn into a rectangle puts its plot, and the axes along it.
@@ -60,6 +71,7 @@ protected:
 
 private:
     bool HasCurves() const;
+    double YTop() const;
     // The legend's height when it flows across `width`.
     int LegendHeight(CDC& dc, int width) const;
     void DrawLegend(CDC& dc, const CRect& area) const;
@@ -68,6 +80,6 @@ private:
     void DrawMarks(CDC& dc, const LineGraphPlot& plot) const;
 
     LineGraphData m_data;
-    double m_yTop = 1.0; // the value the y axis reaches at least, chosen by SetData
+    mutable std::optional<double> m_yTop; // the value the y axis reaches at least
     std::string m_emptyText;
 };

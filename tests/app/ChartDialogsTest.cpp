@@ -398,9 +398,9 @@ TEST(DofChart, ShowsTheChartAsAGraphInPlaceOfTheTable)
         EXPECT_THAT(data.x, ElementsAre(2.0, 5.0, 20.0));
         ASSERT_EQ(data.groups.size(), 1u);
         EXPECT_EQ(data.groups[0].label, "f/8");
-        EXPECT_NEAR(data.groups[0].lower[1], 3.3894, 0.00005);
-        EXPECT_NEAR(data.groups[0].upper[1], 9.5274, 0.00005);
-        EXPECT_EQ(data.groups[0].upper[2], std::numeric_limits<float>::infinity());
+        EXPECT_NEAR(data.Lower(0, 1), 3.3894, 0.00005);
+        EXPECT_NEAR(data.Upper(0, 1), 9.5274, 0.00005);
+        EXPECT_EQ(data.Upper(0, 2), std::numeric_limits<float>::infinity());
         EXPECT_NEAR(data.groups[0].mark, 10.4667, 0.00005);
         EXPECT_EQ(data.xTitle, "Distance (meters)");
 
@@ -428,8 +428,7 @@ TEST(DofChart, ShowsTheChartAsAGraphInPlaceOfTheTable)
         EXPECT_THAT(Column(chart.m_listChart, 0),
                     ElementsAre("Hyperfocal", "20.00", "5.00", "2.00"));
         EXPECT_EQ(chart.m_graphChart.Data().x, before.x);
-        EXPECT_EQ(chart.m_graphChart.Data().groups[0].lower, before.groups[0].lower);
-        EXPECT_EQ(chart.m_graphChart.Data().groups[0].upper, before.groups[0].upper);
+        EXPECT_EQ(chart.m_graphChart.Data().values, before.values);
     });
 }
 

@@ -185,20 +185,17 @@ TEST(BuildDofTable, ItsCurvesHoldTheNumbersOfItsCells)
         const std::size_t rows = distances->size();
         ASSERT_EQ(curves.distances.size(), rows);
         ASSERT_EQ(curves.fStops.size(), fStops.size());
+        ASSERT_EQ(curves.limits.size(), rows * fStops.size() * 2);
         for (std::size_t stop = 0; stop < fStops.size(); ++stop) {
-            const DofCurve& curve = curves.fStops[stop];
-            EXPECT_EQ(curve.label, fStops[stop].label);
-            ASSERT_EQ(curve.nearLimits.size(), rows);
-            ASSERT_EQ(curve.farLimits.size(), rows);
-            EXPECT_EQ(text::FormatFixed(curve.hyperfocal, 4), table.Cell(rows, 1 + 3 * stop));
+            EXPECT_EQ(curves.fStops[stop].label, fStops[stop].label);
+            EXPECT_EQ(text::FormatFixed(curves.fStops[stop].hyperfocal, 4),
+                      table.Cell(rows, 1 + 3 * stop));
         }
         for (std::size_t row = 0; row < rows; ++row) {
             ASSERT_EQ(curves.distances[row], text::ReadDouble(table.Cell(row, 0))) << row;
             for (std::size_t stop = 0; stop < fStops.size(); ++stop) {
-                ExpectLimitOfCell(curves.fStops[stop].nearLimits[row],
-                                  table.Cell(row, 1 + 3 * stop));
-                ExpectLimitOfCell(curves.fStops[stop].farLimits[row],
-                                  table.Cell(row, 2 + 3 * stop));
+                ExpectLimitOfCell(curves.NearLimit(row, stop), table.Cell(row, 1 + 3 * stop));
+                ExpectLimitOfCell(curves.FarLimit(row, stop), table.Cell(row, 2 + 3 * stop));
             }
         }
         EXPECT_EQ(table.Cell(rows - 1, 5), "Infinity");

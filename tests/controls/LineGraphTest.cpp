@@ -53,19 +53,46 @@ struct Drawing {
     std::optional<LineGraphPlot> plot;
 };
 
-// Distances 10 to 40 with two groups whose bands are easy to follow.
-LineGraphData SmallGraph()
+// A group as a test writes it: its curves one after the other.
+struct Band {
+    std::string label;
+    std::vector<float> lower;
+    std::vector<float> upper;
+    double mark;
+};
+
+// The graph of `bands` over `x`, their values side by side as LineGraphData keeps them.
+LineGraphData GraphOf(std::vector<double> x, const std::vector<Band>& bands)
 {
     LineGraphData data;
-    data.x = {10, 20, 30, 40};
-    data.groups = {
-        {"f/4", {8, 15, 20, 24}, {13, 30, 55, 110}, 35.0},
-        {"f/8", {6, 10, 12, 14}, {25, 40, kInfinity, kInfinity}, 25.0},
-    };
+    for (std::size_t index = 0; index < x.size(); ++index) {
+        for (const Band& band : bands) {
+            data.values.push_back(band.lower[index]);
+            data.values.push_back(band.upper[index]);
+        }
+    }
+    for (const Band& band : bands)
+        data.groups.push_back({band.label, band.mark});
+    data.x = std::move(x);
     data.xTitle = "Distance (meters)";
     data.yTitle = "Near and far limits (meters)";
     data.markTitle = "Hyperfocal distance";
     return data;
+}
+
+// Distances 10 to 40 with two groups whose bands are easy to follow.
+const std::vector<double> kSmallX = {10, 20, 30, 40};
+std::vector<Band> SmallBands()
+{
+    return {
+        {"f/4", {8, 15, 20, 24}, {13, 30, 55, 110}, 35.0},
+        {"f/8", {6, 10, 12, 14}, {25, 40, kInfinity, kInfinity}, 25.0},
+    };
+}
+
+LineGraphData SmallGraph()
+{
+    return GraphOf(kSmallX, SmallBands());
 }
 
 TEST(LineGraph, DrawsEachGroupsTwoCurvesThroughItsValues)
@@ -128,9 +155,9 @@ TEST(LineGraph, CurvesAboveThePlotLeaveItAtTheTop)
         EXPECT_EQ(arrowhead, 2u) << c.group;
     }
 
-    LineGraphData returning = SmallGraph();
-    returning.groups[1].upper = {25, kInfinity, 45, kInfinity};
-    graph.SetData(std::move(returning));
+    std::vector<Band> returning = SmallBands();
+    returning[1].upper = {25, kInfinity, 45, kInfinity};
+    graph.SetData(GraphOf(kSmallX, returning));
     const Drawing again(graph);
     const auto pieces = again.PolylinesIn(CLineGraph::GroupColour(1));
     ASSERT_EQ(pieces.size(), 3u);
@@ -186,45 +213,43 @@ TEST(GraphCurves, SamplesTheFirstValueOfEachPixelColumn)
 // half a pixel, a curve of 100,000 values still follows them.
 TEST(LineGraph, DrawsLongCurvesThroughFewPointsThatFollowThem)
 {
-    LineGraphData data;
     constexpr double kHyperfocal = 4000.0;
-    std::vector<float> lower;
-    std::vector<float> upper;
+    std::vector<double> x;
+    Band band{"f/8", {}, {}, kHyperfocal};
     for (std::size_t k = 0; k < 100'000; ++k) {
-        const double x = 0.05 * static_cast<double>(k + 20);
-        data.x.push_back(x);
-        lower.push_back(static_cast<float>(x * kHyperfocal / (kHyperfocal + x)));
-        upper.push_back(x < kHyperfocal ? static_cast<float>(x * kHyperfocal / (kHyperfocal - x))
-                                        : kInfinity);
+        x.push_back(0.05 * static_cast<double>(k + 20));
+        band.lower.push_back(static_cast<float>(x.back() * kHyperfocal / (kHyperfocal + x.back())));
+        band.upper.push_back(x.back() < kHyperfocal ? static_cast<float>(x.back() * kHyperfocal /
+                                                                         (kHyperfocal - x.back()))
+                                                    : kInfinity);
     }
-    data.groups = {{"f/8", std::move(lower), std::move(upper), kHyperfocal}};
     CLineGraph graph;
-    graph.SetData(data);
+    graph.SetData(GraphOf(x, {band}));
     const Drawing drawing(graph);
     ASSERT_TRUE(drawing.plot);
 
     const auto curves = drawing.PolylinesIn(CLineGraph::GroupColour(0));
     ASSERT_EQ(curves.size(), 2u);
-    EXPECT_EQ(curves[0].points.front(), drawing.At(1.0, data.groups[0].lower[0]));
-    EXPECT_EQ(curves[0].points.back(), drawing.At(data.x.back(), data.groups[0].lower.back()));
+    EXPECT_EQ(curves[0].points.front(), drawing.At(1.0, band.lower.front()));
+    EXPECT_EQ(curves[0].points.back(), drawing.At(x.back(), band.lower.back()));
     for (std::size_t curve = 0; curve < 2; ++curve) {
         const std::vector<CPoint>& points = curves[curve].points;
-        const std::vector<float>& values = curve == 0 ? data.groups[0].lower : data.groups[0].upper;
+        const std::vector<float>& values = curve == 0 ? band.lower : band.upper;
         EXPECT_LE(points.size(), static_cast<std::size_t>(drawing.plot->area.Width()));
         for (std::size_t k = 1; k < points.size(); ++k)
             ASSERT_GT(points[k].x, points[k - 1].x) << k;
         // Between its points the line stays within a pixel and a half of the values it stands for.
-        for (std::size_t sample = 0; sample < data.x.size(); sample += 97) {
-            const double x = drawing.plot->x.PixelOf(data.x[sample]);
+        for (std::size_t sample = 0; sample < x.size(); sample += 97) {
+            const double across = drawing.plot->x.PixelOf(x[sample]);
             const double y = drawing.plot->y.PixelOf(values[sample]);
             const auto after = std::find_if(points.begin(), points.end(),
-                                            [x](const CPoint& p) { return p.x >= x; });
+                                            [across](const CPoint& p) { return p.x >= across; });
             if (y < drawing.plot->area.top || after == points.begin() || after == points.end())
                 continue;
             const CPoint& before = *(after - 1);
             const double line =
-                before.y + (after->y - before.y) * (x - before.x) / (after->x - before.x);
-            ASSERT_NEAR(line, y, 1.5) << curve << " " << data.x[sample];
+                before.y + (after->y - before.y) * (across - before.x) / (after->x - before.x);
+            ASSERT_NEAR(line, y, 1.5) << curve << " " << x[sample];
         }
     }
 }
@@ -236,12 +261,8 @@ TEST(LineGraph, LabelsItsTicksInTheUsersFormat)
     LineGraphData data = SmallGraph();
     for (double& x : data.x)
         x *= 100.0;
-    for (LineGraphGroup& group : data.groups) {
-        for (std::vector<float>* curve : {&group.lower, &group.upper}) {
-            for (float& value : *curve)
-                value /= 100.0f;
-        }
-    }
+    for (float& value : data.values)
+        value /= 100.0f;
     graph.SetData(std::move(data));
     const Drawing drawing(graph);
     for (const char* text : {"1.000", "4.000", "0,05", "0,50"})
@@ -280,6 +301,7 @@ TEST(LineGraph, WithoutCurvesSaysSoAndDrawsNoAxes)
 
     LineGraphData distancesOnly = SmallGraph();
     distancesOnly.groups.clear();
+    distancesOnly.values.clear();
     graph.SetData(std::move(distancesOnly));
     EXPECT_FALSE(Drawing(graph).plot);
 }
