@@ -34,26 +34,43 @@ std::vector<ChartColumn> ColumnLayout(std::string_view firstHeading, int firstWi
 // Lists shorter than this are computed on one core: the second would not pay for the hand-over.
 constexpr std::size_t kRowsWorthTheSecondCore = 1000;
 
+// Where some of the rows put their numbers for the curves: their distances and, row by row, each
+// f-stop's near and far limit. Both are empty when nobody asked for curves.
+struct CurveRows {
+    std::span<double> distances;
+    std::span<float> limits;
+
+    // The `count` rows from row `first` on, of `limitsPerRow` limits each.
+    CurveRows Part(std::size_t first, std::size_t count, std::size_t limitsPerRow) const
+    {
+        if (distances.empty())
+            return {};
+        return {distances.subspan(first, count),
+                limits.subspan(first * limitsPerRow, count * limitsPerRow)};
+    }
+};
+
 // One row for each distance text: the text, then the near limit, far limit and depth of field at
-// each hyperfocal distance. Given `curves`, their rows from `firstRow` on take the same numbers.
+// each hyperfocal distance. The curves' rows take the same numbers, one after the other.
 std::vector<ChartRow> DistanceRows(std::span<const std::string> distanceTexts,
                                    std::span<const double> hyperfocals, const ChartInputs& inputs,
-                                   DofCurves* curves, std::size_t firstRow)
+                                   CurveRows curves)
 {
     std::vector<ChartRow> rows;
     rows.reserve(distanceTexts.size());
     ChartRowWriter row;
+    std::size_t nextLimit = 0;
     for (std::size_t index = 0; index < distanceTexts.size(); ++index) {
         const std::string& distanceText = distanceTexts[index];
         row.AppendCell(distanceText);
         // The two-decimal distance the list shows, not the value its text was made from.
         const double distance = text::ReadDouble(distanceText);
         const double subjectMm = optics::ToMillimetres(distance, inputs.unit);
-        if (curves)
-            curves->distances[firstRow + index] = distance;
-        for (std::size_t stop = 0; stop < hyperfocals.size(); ++stop) {
+        if (!curves.distances.empty())
+            curves.distances[index] = distance;
+        for (const double hyperfocalMm : hyperfocals) {
             const optics::DofLimits limits =
-                optics::DepthOfFieldLimits(inputs.focalLengthMm, hyperfocals[stop], subjectMm);
+                optics::DepthOfFieldLimits(inputs.focalLengthMm, hyperfocalMm, subjectMm);
             const double nearLimit = optics::ToUnit(limits.nearMm, inputs.unit);
             row.AppendFixedCell(nearLimit, 4);
             double farLimit = std::numeric_limits<double>::infinity();
@@ -65,8 +82,10 @@ std::vector<ChartRow> DistanceRows(std::span<const std::string> distanceTexts,
                 row.AppendFixedCell(farLimit, 4);
                 row.AppendFixedCell(farLimit - nearLimit, 4);
             }
-            if (curves)
-                curves->SetLimits(firstRow + index, stop, nearLimit, farLimit);
+            if (!curves.limits.empty()) {
+                curves.limits[nextLimit++] = static_cast<float>(nearLimit);
+                curves.limits[nextLimit++] = static_cast<float>(farLimit);
+            }
         }
         rows.push_back(row.Take());
     }
@@ -123,22 +142,29 @@ ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
             optics::HyperfocalDistance(inputs.focalLengthMm, inputs.circleOfConfusionMm, fNumber));
         shownHyperfocals.push_back(optics::ToUnit(hyperfocals.back(), inputs.unit));
     }
-    if (curves)
+    CurveRows curveRows;
+    if (curves) {
         *curves = MakeDofCurves(distanceTexts.size(), fStops, shownHyperfocals);
+        curveRows = {curves->distances, curves->limits};
+    }
 
     // A row depends on its distance alone: the second half of a long list is computed on the
     // other core meanwhile, giving the same rows and filling its own rows of the curves.
     const std::size_t split = distanceTexts.size() < kRowsWorthTheSecondCore
                                   ? distanceTexts.size()
                                   : distanceTexts.size() / 2;
+    const std::size_t limitsPerRow = 2 * fStops.size();
     std::future<std::vector<ChartRow>> secondPart;
     if (split < distanceTexts.size())
-        secondPart = ComputeOnSecondCore([&, later = distanceTexts.subspan(split)] {
-            return DistanceRows(later, hyperfocals, inputs, curves, split);
-        });
+        secondPart = ComputeOnSecondCore(
+            [&, later = distanceTexts.subspan(split),
+             laterCurves = curveRows.Part(split, distanceTexts.size() - split, limitsPerRow)] {
+                return DistanceRows(later, hyperfocals, inputs, laterCurves);
+            });
     std::vector<ChartRow> firstPart;
     try {
-        firstPart = DistanceRows(distanceTexts.first(split), hyperfocals, inputs, curves, 0);
+        firstPart = DistanceRows(distanceTexts.first(split), hyperfocals, inputs,
+                                 curveRows.Part(0, split, limitsPerRow));
     } catch (...) {
         // The second part reads this call's values: it must end before they go.
         if (secondPart.valid())

@@ -29,19 +29,13 @@ struct DofCurves {
     // +infinity. A float keeps six digits, finer than a graph's pixels, in half a double's room.
     std::vector<float> limits;
 
-    float NearLimit(std::size_t row, std::size_t fStop) const { return limits[At(row, fStop)]; }
-    float FarLimit(std::size_t row, std::size_t fStop) const { return limits[At(row, fStop) + 1]; }
-    // Called for every cell of the largest charts, so it is inline.
-    void SetLimits(std::size_t row, std::size_t fStop, double nearLimit, double farLimit)
+    float NearLimit(std::size_t row, std::size_t fStop) const
     {
-        limits[At(row, fStop)] = static_cast<float>(nearLimit);
-        limits[At(row, fStop) + 1] = static_cast<float>(farLimit);
+        return limits[(row * fStops.size() + fStop) * 2];
     }
-
-private:
-    std::size_t At(std::size_t row, std::size_t fStop) const
+    float FarLimit(std::size_t row, std::size_t fStop) const
     {
-        return (row * fStops.size() + fStop) * 2;
+        return limits[(row * fStops.size() + fStop) * 2 + 1];
     }
 };
 
