@@ -22,6 +22,8 @@ constexpr std::array kGroupColours = {
 constexpr int kCurveWidth = 2;
 constexpr int kTickLength = 4;
 constexpr int kGap = 6;
+// A larger window spreads the ticks of an axis out rather than adding more of them.
+constexpr int kMostTicks = 12;
 
 // The window's palette, so the graph follows light and dark desktops.
 struct GraphColours {
@@ -175,7 +177,8 @@ std::optional<LineGraphPlot> CLineGraph::PlotIn(CDC& dc, const CRect& rect) cons
     // Tick labels a line and a half apart at the least: close enough for the rounding up to the
     // next tick to leave little of the plot empty.
     const double yTop = YTop();
-    const double yStep = RoundTickStep(yTop, 2 * (bottom - top) / (3 * lineHeight));
+    const double yStep =
+        RoundTickStep(yTop, std::min(kMostTicks, 2 * (bottom - top) / (3 * lineHeight)));
     const GraphAxis y(0.0, std::ceil(yTop / yStep) * yStep, bottom - 1, top, yStep);
     int yLabelWidth = 0;
     for (const double tick : y.Ticks())
@@ -190,7 +193,8 @@ std::optional<LineGraphPlot> CLineGraph::PlotIn(CDC& dc, const CRect& rect) cons
     const int right = inside.right - xLabelWidth / 2;
     if (right - left < 2 * lineHeight)
         return std::nullopt;
-    const double xStep = RoundTickStep(xHigh - xLow, (right - left) / (xLabelWidth + 2 * kGap));
+    const double xStep = RoundTickStep(
+        xHigh - xLow, std::min(kMostTicks, (right - left) / (xLabelWidth + 2 * kGap)));
     return LineGraphPlot{
         {left, top, right, bottom}, GraphAxis(xLow, xHigh, left, right - 1, xStep), y};
 }
