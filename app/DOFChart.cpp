@@ -14,6 +14,25 @@ namespace
 // The dialog reads at most this many characters of the start and end fields.
 constexpr int kRangeFieldBufferSize = 15;
 
+// The graph of a chart: for each f-stop the near and far limits are the band's lower and upper
+// curve and the hyperfocal distance its mark. The far limit is at most twice the near limit up to
+// a third of the hyperfocal distance, so the graph's y axis keeps every far curve in view at least
+// that far. The curves move over as they are.
+LineGraphData GraphOf(charts::DofCurves curves, const std::string& units)
+{
+    LineGraphData graph;
+    graph.x = std::move(curves.distances);
+    graph.groups.reserve(curves.fStops.size());
+    for (charts::DofStop& fStop : curves.fStops)
+        graph.groups.push_back({std::move(fStop.label), fStop.hyperfocal});
+    // Both keep each row's near and far limits side by side, f-stop by f-stop.
+    graph.values = std::move(curves.limits);
+    graph.xTitle = "Distance (" + units + ")";
+    graph.yTitle = "Near and far limits (" + units + ")";
+    graph.markTitle = "Hyperfocal distance";
+    return graph;
+}
+
 } // namespace
 
 CDOFChart::CDOFChart(CWnd* parent) : CDialog(res::kDofChartDialog, parent) {}
@@ -32,6 +51,7 @@ void CDOFChart::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_DOF_CHART, m_listChart);
+    DDX_Control(dx, IDC_DOF_GRAPH, m_graphChart);
     DDX_Control(dx, IDC_DOF_END, m_editEnd);
     DDX_Control(dx, IDC_DOF_START, m_editStart);
     DDX_Control(dx, IDC_DOF_INCREMENT, m_comboIncrement);
@@ -50,6 +70,7 @@ const MessageMap* CDOFChart::GetMessageMap() const
         ON(Notify::KillFocus, IDC_DOF_END, &CDOFChart::RebuildDistanceList),
         ON(Notify::Clicked, IDC_DOF_GENERATE, &CDOFChart::OnGenerateChart),
         ON(Notify::Clicked, IDC_DOF_PRINT, &CDOFChart::OnPrintChart),
+        ON(Notify::Clicked, IDC_DOF_VIEW, &CDOFChart::OnSwitchView),
     };
     static const MessageMap map{CDialog::GetMessageMap(), entries};
     return &map;
@@ -61,6 +82,8 @@ bool CDOFChart::OnInitDialog()
     m_editStart.SetWindowText("1.0");
     m_editEnd.SetWindowText("100.0");
     m_listChart.ShowGridLines(true);
+    m_graphChart.ShowWindow(SW_HIDE);
+    m_graphChart.SetEmptyText("Choose distances and f-stops, then Generate Chart.");
     EnlargeDropDown(m_comboIncrement, 7);
     m_comboIncrement.ResetContent();
     for (const std::string& increment : charts::MakeIncrementList())
@@ -119,11 +142,24 @@ void CDOFChart::OnGenerateChart()
     inputs.unit = m_nUnits;
     inputs.circleOfConfusionMm = m_dCoC;
     inputs.focalLengthMm = m_dFocalLength;
-    m_nChartColumns =
-        ShowChart(m_listChart, charts::BuildDofTable(SelectedTexts(m_listDistance),
-                                                     SelectedFStops(m_listFStop), inputs, width));
+    // The last chart's curves go before the next one's are made.
+    m_graphChart.SetData({});
+    charts::DofCurves curves;
+    m_nChartColumns = ShowChart(m_listChart, charts::BuildDofTable(SelectedTexts(m_listDistance),
+                                                                   SelectedFStops(m_listFStop),
+                                                                   inputs, width, &curves));
+    m_graphChart.SetData(GraphOf(std::move(curves), m_strUnits));
 }
 
+void CDOFChart::OnSwitchView()
+{
+    m_showingGraph = !m_showingGraph;
+    m_graphChart.ShowWindow(m_showingGraph ? SW_SHOW : SW_HIDE);
+    m_listChart.ShowWindow(m_showingGraph ? SW_HIDE : SW_SHOW);
+    SetDlgItemText(IDC_DOF_VIEW, m_showingGraph ? "Show Table" : "Show Graph");
+}
+
+// The table prints, whichever way the chart shows.
 void CDOFChart::OnPrintChart()
 {
     PrintChart(*this, m_listChart, charts::DofChartHeader(m_strUnits, m_strFocalLength, m_strCoC));

@@ -2,9 +2,11 @@
 
 // "Depth of Field Chart": for the calculator's lens and the distances and f-stops the user picks,
 // the near limit, far limit and depth of field, closed by a row of hyperfocal distances. The
-// distance list follows the start, end and increment fields.
+// distance list follows the start, end and increment fields. The chart shows as a table or as a
+// graph of the near and far limits over the distance.
 
 #include "charts/ChartBuilders.h"
+#include "controls/LineGraph.h"
 #include "controls/ReportCtrl.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
@@ -26,6 +28,7 @@ public:
     double m_dFocalLength = 0.0;
     int m_nChartColumns = 0;
     CReportCtrl m_listChart;
+    CLineGraph m_graphChart;
     CEdit m_editEnd;
     CEdit m_editStart;
     CComboBox m_comboIncrement;
@@ -45,8 +48,11 @@ protected:
     void RebuildDistanceList();
     void OnGenerateChart();
     void OnPrintChart();
+    // Shows the chart as a graph in place of the table, or the table again.
+    void OnSwitchView();
 
 private:
+    bool m_showingGraph = false;
     // The range whose distance list last stopped at the limit, so the user hears of it once.
     std::string m_limitToldFor;
 };

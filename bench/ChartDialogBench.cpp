@@ -1,6 +1,6 @@
 // The largest chart a user can ask for, through the real depth-of-field chart dialog: all
 // 100,000 distances of the list (start 1, end 1e12, step 0.05) and all 36 f-stops, 100,001 rows
-// of 109 columns, generated and shown, then sorted by clicking headings.
+// of 109 columns, generated and shown, then sorted by clicking headings, and drawn as a graph.
 
 #include "app/DOFChart.h"
 #include "platform/window/MessageBox.h"
@@ -94,5 +94,19 @@ void BM_SortLargestDofChart(benchmark::State& state)
     });
 }
 BENCHMARK(BM_SortLargestDofChart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The largest chart as a graph: 36 f-stops' near and far limits at 100,000 distances, drawn
+// through one of them a pixel column.
+void BM_DrawLargestDofGraph(benchmark::State& state)
+{
+    WithLargestSelection([&state](CDOFChart& chart) {
+        ClickGenerate(chart);
+        qobject_cast<QPushButton*>(chart.GetDlgItem(IDC_DOF_VIEW)->GetSafeHwnd())->click();
+        Show(chart);
+        for (auto _ : state)
+            chart.m_graphChart.GetSafeHwnd()->repaint();
+    });
+}
+BENCHMARK(BM_DrawLargestDofGraph)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <future>
+#include <limits>
 #include <vector>
 
 namespace charts
@@ -33,30 +34,57 @@ std::vector<ChartColumn> ColumnLayout(std::string_view firstHeading, int firstWi
 // Lists shorter than this are computed on one core: the second would not pay for the hand-over.
 constexpr std::size_t kRowsWorthTheSecondCore = 1000;
 
+// Where some of the rows put their numbers for the curves: their distances and, row by row, each
+// f-stop's near and far limit. Both are empty when nobody asked for curves.
+struct CurveRows {
+    std::span<double> distances;
+    std::span<float> limits;
+
+    // The `count` rows from row `first` on, of `limitsPerRow` limits each.
+    CurveRows Part(std::size_t first, std::size_t count, std::size_t limitsPerRow) const
+    {
+        if (distances.empty())
+            return {};
+        return {distances.subspan(first, count),
+                limits.subspan(first * limitsPerRow, count * limitsPerRow)};
+    }
+};
+
 // One row for each distance text: the text, then the near limit, far limit and depth of field at
-// each hyperfocal distance.
+// each hyperfocal distance. The curves' rows take the same numbers, one after the other.
 std::vector<ChartRow> DistanceRows(std::span<const std::string> distanceTexts,
-                                   std::span<const double> hyperfocals, const ChartInputs& inputs)
+                                   std::span<const double> hyperfocals, const ChartInputs& inputs,
+                                   CurveRows curves)
 {
     std::vector<ChartRow> rows;
     rows.reserve(distanceTexts.size());
     ChartRowWriter row;
-    for (const std::string& distanceText : distanceTexts) {
+    std::size_t nextLimit = 0;
+    for (std::size_t index = 0; index < distanceTexts.size(); ++index) {
+        const std::string& distanceText = distanceTexts[index];
         row.AppendCell(distanceText);
         // The two-decimal distance the list shows, not the value its text was made from.
-        const double subjectMm = optics::ToMillimetres(text::ReadDouble(distanceText), inputs.unit);
+        const double distance = text::ReadDouble(distanceText);
+        const double subjectMm = optics::ToMillimetres(distance, inputs.unit);
+        if (!curves.distances.empty())
+            curves.distances[index] = distance;
         for (const double hyperfocalMm : hyperfocals) {
             const optics::DofLimits limits =
                 optics::DepthOfFieldLimits(inputs.focalLengthMm, hyperfocalMm, subjectMm);
             const double nearLimit = optics::ToUnit(limits.nearMm, inputs.unit);
             row.AppendFixedCell(nearLimit, 4);
+            double farLimit = std::numeric_limits<double>::infinity();
             if (limits.farIsInfinite) {
                 row.AppendCell(optics::kInfinityText);
                 row.AppendCell(optics::kInfinityText);
             } else {
-                const double farLimit = optics::ToUnit(limits.farMm, inputs.unit);
+                farLimit = optics::ToUnit(limits.farMm, inputs.unit);
                 row.AppendFixedCell(farLimit, 4);
                 row.AppendFixedCell(farLimit - nearLimit, 4);
+            }
+            if (!curves.limits.empty()) {
+                curves.limits[nextLimit++] = static_cast<float>(nearLimit);
+                curves.limits[nextLimit++] = static_cast<float>(farLimit);
             }
         }
         rows.push_back(row.Take());
@@ -101,29 +129,42 @@ ChartTable BuildHyperfocalTable(std::span<const std::string> lensTexts,
 }
 
 ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
-                         std::span<const FStopEntry> fStops, const ChartInputs& inputs, int width)
+                         std::span<const FStopEntry> fStops, const ChartInputs& inputs, int width,
+                         DofCurves* curves)
 {
     constexpr std::array<std::string_view, 3> kSuffixes = {"Near", "Far", "DOF"};
     ChartTable table(ColumnLayout("Distance", 1, kSuffixes, fStops, width));
     table.Reserve(distanceTexts.size() + 1);
     std::vector<double> hyperfocals;
-    for (const double fNumber : FNumbers(fStops))
+    std::vector<double> shownHyperfocals; // in the chart's unit
+    for (const double fNumber : FNumbers(fStops)) {
         hyperfocals.push_back(
             optics::HyperfocalDistance(inputs.focalLengthMm, inputs.circleOfConfusionMm, fNumber));
+        shownHyperfocals.push_back(optics::ToUnit(hyperfocals.back(), inputs.unit));
+    }
+    CurveRows curveRows;
+    if (curves) {
+        *curves = MakeDofCurves(distanceTexts.size(), fStops, shownHyperfocals);
+        curveRows = {curves->distances, curves->limits};
+    }
 
     // A row depends on its distance alone: the second half of a long list is computed on the
-    // other core meanwhile, giving the same rows.
+    // other core meanwhile, giving the same rows and filling its own rows of the curves.
     const std::size_t split = distanceTexts.size() < kRowsWorthTheSecondCore
                                   ? distanceTexts.size()
                                   : distanceTexts.size() / 2;
+    const std::size_t limitsPerRow = 2 * fStops.size();
     std::future<std::vector<ChartRow>> secondPart;
     if (split < distanceTexts.size())
-        secondPart = ComputeOnSecondCore([&, later = distanceTexts.subspan(split)] {
-            return DistanceRows(later, hyperfocals, inputs);
-        });
+        secondPart = ComputeOnSecondCore(
+            [&, later = distanceTexts.subspan(split),
+             laterCurves = curveRows.Part(split, distanceTexts.size() - split, limitsPerRow)] {
+                return DistanceRows(later, hyperfocals, inputs, laterCurves);
+            });
     std::vector<ChartRow> firstPart;
     try {
-        firstPart = DistanceRows(distanceTexts.first(split), hyperfocals, inputs);
+        firstPart = DistanceRows(distanceTexts.first(split), hyperfocals, inputs,
+                                 curveRows.Part(0, split, limitsPerRow));
     } catch (...) {
         // The second part reads this call's values: it must end before they go.
         if (secondPart.valid())
@@ -139,11 +180,10 @@ ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
 
     ChartRowWriter row;
     row.AppendCell(kHyperfocalRowLabel);
-    for (const double hyperfocalMm : hyperfocals) {
-        const std::string hyperfocal =
-            text::FormatFixed(optics::ToUnit(hyperfocalMm, inputs.unit), 4);
+    for (const double hyperfocal : shownHyperfocals) {
+        const std::string shown = text::FormatFixed(hyperfocal, 4);
         for (int k = 0; k < 3; ++k)
-            row.AppendCell(hyperfocal);
+            row.AppendCell(shown);
     }
     table.AppendRow(row.Take());
     return table;

@@ -5,6 +5,7 @@
 // the exact f-numbers of FStopTable, no close-up lens and fixed '.' texts.
 
 #include "charts/ChartTable.h"
+#include "charts/DofCurves.h"
 #include "charts/FStopTable.h"
 #include "optics/DistanceUnit.h"
 
@@ -35,8 +36,11 @@ ChartTable BuildHyperfocalTable(std::span<const std::string> lensTexts,
                                 int width);
 
 // Columns "Distance", then "<f-stop> Near", "Far" and "DOF" for every selected f-stop; one row
-// for every selected distance text and a closing "Hyperfocal" row.
+// for every selected distance text and a closing "Hyperfocal" row. Given `curves`, fills them
+// with the numbers behind the Near and Far columns and the closing row, to draw the chart with;
+// the table alone costs less.
 ChartTable BuildDofTable(std::span<const std::string> distanceTexts,
-                         std::span<const FStopEntry> fStops, const ChartInputs& inputs, int width);
+                         std::span<const FStopEntry> fStops, const ChartInputs& inputs, int width,
+                         DofCurves* curves = nullptr);
 
 } // namespace charts

@@ -11,7 +11,8 @@ constexpr unsigned kShown = ReadOnly | AutoHScroll | Border;
 constexpr unsigned kDialogStyle =
     DialogStyle::Caption | DialogStyle::SysMenu | DialogStyle::ModalFrame | DialogStyle::Resizable;
 
-// The items are listed in the order Tab visits them: the choices, the chart, then the buttons.
+// The items are listed in the order Tab visits them: the choices, the chart, then the buttons. The
+// depth-of-field chart shows as a table or, in the same place, as a graph.
 // clang-format off
 constexpr DialogItem kHyperfocalItems[] = {
     {IDC_HF_LENS_LIST, ItemKind::ListBox, "", 15, 60, 48, 171, kChooser | TabStop},
@@ -38,8 +39,10 @@ constexpr DialogItem kDofItems[] = {
     {IDC_DOF_DISTANCE_LIST, ItemKind::ListBox, "", 9, 54, 48, 171, kChooser | TabStop},
     {IDC_DOF_FSTOP_LIST, ItemKind::ListBox, "", 69, 54, 48, 171, kChooser | TabStop},
     {IDC_DOF_CHART, ItemKind::ListView, "", 129, 54, 297, 171, ReportView | Border | TabStop},
+    {IDC_DOF_GRAPH, ItemKind::Drawn, "", 129, 54, 297, 171, 0},
     {IDC_DOF_GENERATE, ItemKind::PushButton, "Generate Chart", 315, 6, 57, 14, TabStop},
     {IDC_DOF_PRINT, ItemKind::PushButton, "Print Chart", 315, 24, 57, 14, TabStop},
+    {IDC_DOF_VIEW, ItemKind::PushButton, "Show Graph", 315, 39, 57, 14, TabStop},
     {IDOK, ItemKind::DefPushButton, "OK", 381, 6, 50, 14, TabStop},
     {IDCANCEL, ItemKind::PushButton, "Cancel", 381, 24, 50, 14, TabStop},
     {IDC_STATIC, ItemKind::Label, "Units:", 9, 9, 42, 8, 0},
@@ -71,11 +74,13 @@ constexpr ItemAnchor kHyperfocalAnchors[] = {
 constexpr ItemAnchor kDofAnchors[] = {
     {IDC_DOF_GENERATE, Anchor::MoveRight},
     {IDC_DOF_PRINT, Anchor::MoveRight},
+    {IDC_DOF_VIEW, Anchor::MoveRight},
     {IDOK, Anchor::MoveRight},
     {IDCANCEL, Anchor::MoveRight},
     {IDC_DOF_DISTANCE_LIST, Anchor::GrowDown},
     {IDC_DOF_FSTOP_LIST, Anchor::GrowDown},
     {IDC_DOF_CHART, Anchor::GrowRight | Anchor::GrowDown},
+    {IDC_DOF_GRAPH, Anchor::GrowRight | Anchor::GrowDown},
 };
 
 // No label stands for the charts.

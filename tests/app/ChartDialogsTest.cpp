@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 
 namespace
@@ -212,7 +214,7 @@ TEST(DofChart, IsBuiltWithTheKeyboardAlone)
     RunChart<CDOFChart>([](CDOFChart& chart) {
         EXPECT_THAT(TabOrder(),
                     ElementsAre("item1073", "item1074", "item1075", "item1070", "item1066",
-                                "item1067", "item1068", "item1010", "item1", "item2"));
+                                "item1067", "item1068", "item1010", "item1076", "item1", "item2"));
         // Enter in the start field applies it; the dialog stays.
         QWidget* start = chart.m_editStart.GetSafeHwnd();
         start->setFocus();
@@ -361,6 +363,75 @@ TEST(DofChart, ChartsTheDistancesAndSortsThem)
     });
 }
 
+// Whether `widget` shows a pixel of `colour` (antialiased lines come close to it somewhere).
+bool ShowsColour(QWidget& widget, COLORREF colour)
+{
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - GetRValue(colour)) < 8 &&
+                std::abs(pixel.green() - GetGValue(colour)) < 8 &&
+                std::abs(pixel.blue() - GetBValue(colour)) < 8)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The graph stands in the table's place, drawn from the chart's numbers rather than the list's
+// rows: sorting the table leaves it as it is, and switching leaves both as they are.
+TEST(DofChart, ShowsTheChartAsAGraphInPlaceOfTheTable)
+{
+    RunChart<CDOFChart>([](CDOFChart& chart) {
+        QWidget* graph = chart.m_graphChart.GetSafeHwnd();
+        QWidget* table = chart.m_listChart.GetSafeHwnd();
+        EXPECT_FALSE(graph->isVisible());
+        EXPECT_EQ(chart.GetDlgItemText(IDC_DOF_VIEW), "Show Graph");
+
+        ClickEntry(chart.m_listDistance, "5.00");
+        ClickEntry(chart.m_listDistance, "2.00");
+        ClickEntry(chart.m_listDistance, "20.00");
+        ClickEntry(chart.m_listFStop, "f/8");
+        ClickButton(chart, IDC_DOF_GENERATE);
+        const LineGraphData& data = chart.m_graphChart.Data();
+        EXPECT_THAT(data.x, ElementsAre(2.0, 5.0, 20.0));
+        ASSERT_EQ(data.groups.size(), 1u);
+        EXPECT_EQ(data.groups[0].label, "f/8");
+        EXPECT_NEAR(data.Lower(0, 1), 3.3894, 0.00005);
+        EXPECT_NEAR(data.Upper(0, 1), 9.5274, 0.00005);
+        EXPECT_EQ(data.Upper(0, 2), std::numeric_limits<float>::infinity());
+        EXPECT_NEAR(data.groups[0].mark, 10.4667, 0.00005);
+        EXPECT_EQ(data.xTitle, "Distance (meters)");
+
+        ClickButton(chart, IDC_DOF_VIEW);
+        EXPECT_TRUE(graph->isVisible());
+        EXPECT_FALSE(table->isVisible());
+        EXPECT_EQ(chart.GetDlgItemText(IDC_DOF_VIEW), "Show Table");
+        EXPECT_TRUE(ShowsColour(*graph, CLineGraph::GroupColour(0)));
+        chart.GetSafeHwnd()->resize(chart.GetSafeHwnd()->size() + QSize(200, 100));
+        QApplication::processEvents();
+        EXPECT_EQ(ItemRect(chart, IDC_DOF_GRAPH), ItemRect(chart, IDC_DOF_CHART));
+
+        ClickButton(chart, IDC_DOF_VIEW);
+        EXPECT_FALSE(graph->isVisible());
+        EXPECT_TRUE(table->isVisible());
+        EXPECT_EQ(chart.GetDlgItemText(IDC_DOF_VIEW), "Show Graph");
+        EXPECT_THAT(Column(chart.m_listChart, 0),
+                    ElementsAre("2.00", "5.00", "20.00", "Hyperfocal"));
+
+        const LineGraphData before = chart.m_graphChart.Data();
+        ClickHeading(chart.m_listChart, 0);
+        ClickHeading(chart.m_listChart, 0);
+        ClickButton(chart, IDC_DOF_VIEW);
+        ClickButton(chart, IDC_DOF_VIEW);
+        EXPECT_THAT(Column(chart.m_listChart, 0),
+                    ElementsAre("Hyperfocal", "20.00", "5.00", "2.00"));
+        EXPECT_EQ(chart.m_graphChart.Data().x, before.x);
+        EXPECT_EQ(chart.m_graphChart.Data().values, before.values);
+    });
+}
+
 TEST(DofChart, TellsOnceWhenTheDistanceListReachesItsLimit)
 {
     MessageBoxRecorder boxes;
@@ -445,11 +516,12 @@ TEST(ChartWindows, AHyperfocalChartTakesTheRoomOfALargerWindow)
 TEST(ChartWindows, ADofChartTakesTheRoomOfALargerWindow)
 {
     RunChart<CDOFChart>([](CDOFChart& chart) {
-        ExpectTheChartTakesTheRoom(chart, {{IDC_DOF_GENERATE, IDC_DOF_PRINT, IDOK, IDCANCEL},
-                                           {IDC_DOF_DISTANCE_LIST, IDC_DOF_FSTOP_LIST},
-                                           {IDC_DOF_UNITS, IDC_DOF_COC, IDC_DOF_FOCAL,
-                                            IDC_DOF_START, IDC_DOF_END, IDC_DOF_INCREMENT},
-                                           IDC_DOF_CHART});
+        ExpectTheChartTakesTheRoom(chart,
+                                   {{IDC_DOF_GENERATE, IDC_DOF_PRINT, IDC_DOF_VIEW, IDOK, IDCANCEL},
+                                    {IDC_DOF_DISTANCE_LIST, IDC_DOF_FSTOP_LIST},
+                                    {IDC_DOF_UNITS, IDC_DOF_COC, IDC_DOF_FOCAL, IDC_DOF_START,
+                                     IDC_DOF_END, IDC_DOF_INCREMENT},
+                                    IDC_DOF_CHART});
     });
 }
 
@@ -529,6 +601,8 @@ TEST(ChartPrinting, ADofChartPrintsAsShownUnderItsHeader)
         ClickHeading(chart.m_listChart, 0);
         ClickHeading(chart.m_listChart, 0);
         const Texts shown = Column(chart.m_listChart, 0);
+        // Shown as a graph, the chart still prints as its table.
+        ClickButton(chart, IDC_DOF_VIEW);
         ClickButton(chart, IDC_DOF_PRINT);
         EXPECT_TRUE(chart.GetSafeHwnd()->isEnabled()) << "takes input again after the job";
 

@@ -1,8 +1,11 @@
 #include "charts/ChartBuilders.h"
 
 #include "charts/ChartLists.h"
+#include "text/ClassicNumberText.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -155,6 +158,48 @@ TEST(BuildDofTable, InfinityZeroDepthAndDegenerateDistances)
     EXPECT_EQ(table.Cell(1, 1), table.Cell(1, 2));
     EXPECT_EQ(Row(table, 2), (Texts{"0.00", "0.0000", "0.0000", "0.0000"}));
     EXPECT_EQ(Row(table, 3)[0], "-1.00");
+}
+
+// A limit as its cell reads, to the cell's four decimals and the float's six digits.
+void ExpectLimitOfCell(float limit, std::string_view cell)
+{
+    if (cell == "Infinity") {
+        EXPECT_EQ(limit, std::numeric_limits<float>::infinity());
+        return;
+    }
+    const double shown = text::ReadDouble(cell);
+    EXPECT_NEAR(limit, shown, 0.00005 + std::abs(shown) * 1e-7) << cell;
+}
+
+TEST(BuildDofTable, ItsCurvesHoldTheNumbersOfItsCells)
+{
+    // The short list is computed on one core, the long one in two parts; both reach beyond the
+    // hyperfocal distance of f/8 (10.4667 m).
+    const std::vector<std::string> shortList = {"2.00", "5.00", "20.00"};
+    const std::vector<std::string> longList =
+        MakeDistanceList("0.05", "100", "0.05", kMaxDistanceEntries).entries;
+    const std::vector fStops = {FStop("f/1.1"), FStop("f/8")};
+    for (const std::vector<std::string>* distances : {&shortList, &longList}) {
+        DofCurves curves;
+        const ChartTable table = BuildDofTable(*distances, fStops, MetersInputs(), kWidth, &curves);
+        const std::size_t rows = distances->size();
+        ASSERT_EQ(curves.distances.size(), rows);
+        ASSERT_EQ(curves.fStops.size(), fStops.size());
+        ASSERT_EQ(curves.limits.size(), rows * fStops.size() * 2);
+        for (std::size_t stop = 0; stop < fStops.size(); ++stop) {
+            EXPECT_EQ(curves.fStops[stop].label, fStops[stop].label);
+            EXPECT_EQ(text::FormatFixed(curves.fStops[stop].hyperfocal, 4),
+                      table.Cell(rows, 1 + 3 * stop));
+        }
+        for (std::size_t row = 0; row < rows; ++row) {
+            ASSERT_EQ(curves.distances[row], text::ReadDouble(table.Cell(row, 0))) << row;
+            for (std::size_t stop = 0; stop < fStops.size(); ++stop) {
+                ExpectLimitOfCell(curves.NearLimit(row, stop), table.Cell(row, 1 + 3 * stop));
+                ExpectLimitOfCell(curves.FarLimit(row, stop), table.Cell(row, 2 + 3 * stop));
+            }
+        }
+        EXPECT_EQ(table.Cell(rows - 1, 5), "Infinity");
+    }
 }
 
 TEST(BuildDofTable, WithoutSelectionsOnlyTheHyperfocalRow)
