@@ -115,11 +115,19 @@ COLORREF CLineGraph::GroupColour(std::size_t group)
     return kGroupColours[group % kGroupColours.size()];
 }
 
+// A screen reader hears what is plotted against what, and for which groups.
 void CLineGraph::SetData(LineGraphData data)
 {
     m_data = std::move(data);
     assert(m_data.values.size() == m_data.x.size() * m_data.groups.size() * 2);
     m_yTop.reset();
+    std::string description;
+    if (HasCurves()) {
+        description = m_data.yTitle + " against " + m_data.xTitle + ":";
+        for (const LineGraphGroup& group : m_data.groups)
+            description += " " + group.label + (&group == &m_data.groups.back() ? "." : ",");
+    }
+    SetAccessibleDescription(description);
     Invalidate();
 }
 

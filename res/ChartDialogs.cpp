@@ -83,9 +83,12 @@ constexpr ItemAnchor kDofAnchors[] = {
     {IDC_DOF_GRAPH, Anchor::GrowRight | Anchor::GrowDown},
 };
 
-// No label stands for the charts.
+// No label stands for the charts and the graph.
 constexpr ItemName kHyperfocalNames[] = {{IDC_HF_CHART, "Hyperfocal Chart"}};
-constexpr ItemName kDofNames[] = {{IDC_DOF_CHART, "Depth of Field Chart"}};
+constexpr ItemName kDofNames[] = {
+    {IDC_DOF_CHART, "Depth of Field Chart"},
+    {IDC_DOF_GRAPH, "Depth of Field Graph"},
+};
 
 } // namespace
 

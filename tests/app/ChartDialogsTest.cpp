@@ -403,6 +403,8 @@ TEST(DofChart, ShowsTheChartAsAGraphInPlaceOfTheTable)
         EXPECT_EQ(data.Upper(0, 2), std::numeric_limits<float>::infinity());
         EXPECT_NEAR(data.groups[0].mark, 10.4667, 0.00005);
         EXPECT_EQ(data.xTitle, "Distance (meters)");
+        EXPECT_EQ(graph->accessibleDescription().toStdString(),
+                  "Near and far limits (meters) against Distance (meters): f/8.");
 
         ClickButton(chart, IDC_DOF_VIEW);
         EXPECT_TRUE(graph->isVisible());
