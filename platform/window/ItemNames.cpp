@@ -1,6 +1,8 @@
 #include "platform/window/ItemNames.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
 
@@ -123,8 +125,12 @@ void NameItems(const DialogTemplate& dialogTemplate, std::span<QWidget* const> w
         const std::string name = ItemNameOf(dialogTemplate, items[k], &label);
         if (name.empty())
             continue;
-        widgets[k]->setAccessibleName(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        const QString accessibleName =
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        widgets[k]->setAccessibleName(accessibleName);
+        // Where one types into a drop-down list, the focus is in its field.
+        if (auto* combo = qobject_cast<QComboBox*>(widgets[k]); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(accessibleName);
         if (label) {
             if (auto* labelWidget =
                     qobject_cast<QLabel*>(widgets[static_cast<std::size_t>(label - items.data())]))

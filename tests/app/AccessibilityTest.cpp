@@ -153,6 +153,7 @@ TEST(Accessibility, ItemsAreNamedByTheirLabels)
         {IDC_MARGIN_TOP_SPIN, "Top"},
         {IDC_PRINT_HEADER_FONT, "Header"},
         {IDC_PRINT_HEADER_TEXT, "Header Text"},
+        {IDC_PRINT_HEADER_SIZE, "Header Size"},
     };
     const TemporaryProgramFolder program;
     const MessageBoxRecorder boxes;
@@ -160,9 +161,14 @@ TEST(Accessibility, ItemsAreNamedByTheirLabels)
     ModalRunScope scope([&](CDialog& shown) {
         // The items of the dialog and of its pages.
         for (const auto& [id, name] : expected) {
-            if (auto* item =
-                    shown.GetSafeHwnd()->findChild<QWidget*>(QStringLiteral("item%1").arg(id)))
-                names[id] = NameOf(item);
+            auto* item = shown.GetSafeHwnd()->findChild<QWidget*>(QStringLiteral("item%1").arg(id));
+            if (!item)
+                continue;
+            names[id] = NameOf(item);
+            // Where one types into a drop-down list, its field goes by the same name.
+            if (auto* list = qobject_cast<QComboBox*>(item); list && list->lineEdit()) {
+                EXPECT_EQ(NameOf(list->lineEdit()), names[id]);
+            }
         }
         shown.EndDialog(IDCANCEL);
     });
