@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -86,10 +87,10 @@ std::string Stripped(std::string_view text)
     return name;
 }
 
-} // namespace
-
+// The name the template or position gives `item`; empty for items that go by their own text and
+// for those nothing names. The label it comes from, if any, goes to `label`.
 std::string ItemNameOf(const DialogTemplate& dialogTemplate, const DialogItem& item,
-                       const DialogItem** label)
+                       const DialogItem** label = nullptr)
 {
     const std::span<const DialogItem> items = dialogTemplate.items;
     const auto naming = [label](const DialogItem* found) {
@@ -116,6 +117,8 @@ std::string ItemNameOf(const DialogTemplate& dialogTemplate, const DialogItem& i
         found = LabelAbove(items, item);
     return naming(found) ? Stripped(found->text) : std::string();
 }
+
+} // namespace
 
 void NameItems(const DialogTemplate& dialogTemplate, std::span<QWidget* const> widgets)
 {

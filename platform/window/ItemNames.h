@@ -11,15 +11,8 @@
 #include "platform/window/DialogTemplate.h"
 
 #include <span>
-#include <string>
 
 class QWidget;
-
-// The name the template or position gives `item` of `dialogTemplate`; empty for items that go by
-// their own text and for those nothing names. The label it comes from, if any, goes to
-// `label`.
-std::string ItemNameOf(const DialogTemplate& dialogTemplate, const DialogItem& item,
-                       const DialogItem** label = nullptr);
 
 // Names the widgets built for the template's items (`widgets[k]` for `items[k]`) and makes each
 // naming label the buddy of the item it names.
