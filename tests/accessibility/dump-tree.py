@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Prints what a screen reader finds in the running calculator's windows: each object's role and
-name, the text or value it holds, and whether the keyboard reaches it.
+name, the text or value it holds, whether the keyboard reaches it, the label it is labelled by
+and its description.
 
 Usage: dump-tree.py [application name, default mirsekdof]
 """
@@ -35,6 +36,8 @@ def describe(accessible):
                    for target in (relation.getTarget(k) for k in range(relation.getNTargets()))]
     if labelled_by:
         line += f" (labelled by '{labelled_by[0]}')"
+    if accessible.description:
+        line += f": {accessible.description}"
     return line
 
 
