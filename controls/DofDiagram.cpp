@@ -74,12 +74,10 @@ Layout LayoutFor(const CRect& area, int lineHeight, int noteHeight)
     return layout;
 }
 
-void Segment(CDC& dc, CPen& pen, CPoint from, CPoint to)
+void Segment(CDC& dc, CPoint from, CPoint to)
 {
-    CPen* previous = dc.SelectObject(&pen);
     dc.MoveTo(from.x, from.y);
     dc.LineTo(to.x, to.y);
-    dc.SelectObject(previous);
 }
 
 // Draws `text` on one line from `left`, moved sideways as little as needed to stay inside
@@ -111,15 +109,12 @@ void DrawCamera(CDC& dc, const Layout& layout, COLORREF colour)
 
 void DrawFrame(CDC& dc, const CRect& area, COLORREF colour)
 {
-    CPen pen;
-    pen.CreatePen(PS_SOLID, 1, colour);
-    CPen* previous = dc.SelectObject(&pen);
+    const ScopedPen pen(dc, PS_SOLID, 1, colour);
     dc.MoveTo(area.left, area.top);
     dc.LineTo(area.right - 1, area.top);
     dc.LineTo(area.right - 1, area.bottom - 1);
     dc.LineTo(area.left, area.bottom - 1);
     dc.LineTo(area.left, area.top);
-    dc.SelectObject(previous);
 }
 
 } // namespace
@@ -174,33 +169,33 @@ void CDofDiagram::Draw(CDC& dc, const CRect& area) const
     const int hyperfocalX = scale.X(picture.hyperfocal);
     const int zoneMiddle = (layout.zoneTop + layout.zoneBottom) / 2;
 
-    CPen solid;
-    solid.CreatePen(PS_SOLID, 1, colours.text);
-    CPen dashed;
-    dashed.CreatePen(PS_DASH, 1, colours.text);
-    CPen bold;
-    bold.CreatePen(PS_SOLID, 2, colours.text);
-
     dc.FillSolidRect({nearX, layout.zoneTop, farX, layout.zoneBottom}, colours.zone);
-    Segment(dc, solid, {nearX, layout.zoneTop}, {nearX, layout.zoneBottom});
-    if (picture.farIsInfinite) {
-        // The zone goes on past the end of the axis.
-        CPen* previous = dc.SelectObject(&solid);
-        const CPoint arrow[] = {{layout.axisRight, layout.zoneTop},
-                                {layout.inner.right - 1, zoneMiddle},
-                                {layout.axisRight, layout.zoneBottom}};
-        dc.Polyline(arrow, 3);
-        dc.SelectObject(previous);
-    } else {
-        Segment(dc, solid, {farX, layout.zoneTop}, {farX, layout.zoneBottom});
+    {
+        const ScopedPen solid(dc, PS_SOLID, 1, colours.text);
+        Segment(dc, {nearX, layout.zoneTop}, {nearX, layout.zoneBottom});
+        if (picture.farIsInfinite) {
+            // The zone goes on past the end of the axis.
+            const CPoint arrow[] = {{layout.axisRight, layout.zoneTop},
+                                    {layout.inner.right - 1, zoneMiddle},
+                                    {layout.axisRight, layout.zoneBottom}};
+            dc.Polyline(arrow, 3);
+        } else {
+            Segment(dc, {farX, layout.zoneTop}, {farX, layout.zoneBottom});
+        }
+        Segment(dc, {layout.axisLeft, layout.zoneBottom},
+                {picture.farIsInfinite ? layout.inner.right : layout.axisRight, layout.zoneBottom});
     }
-    Segment(dc, solid, {layout.axisLeft, layout.zoneBottom},
-            {picture.farIsInfinite ? layout.inner.right : layout.axisRight, layout.zoneBottom});
     DrawCamera(dc, layout, colours.text);
-    Segment(dc, bold, {subjectX, layout.subjectRow + layout.lineHeight},
-            {subjectX, layout.zoneBottom});
-    Segment(dc, dashed, {hyperfocalX, layout.hyperfocalRow + layout.lineHeight},
-            {hyperfocalX, layout.zoneBottom});
+    {
+        const ScopedPen bold(dc, PS_SOLID, 2, colours.text);
+        Segment(dc, {subjectX, layout.subjectRow + layout.lineHeight},
+                {subjectX, layout.zoneBottom});
+    }
+    {
+        const ScopedPen dashed(dc, PS_DASH, 1, colours.text);
+        Segment(dc, {hyperfocalX, layout.hyperfocalRow + layout.lineHeight},
+                {hyperfocalX, layout.zoneBottom});
+    }
 
     dc.SetTextColor(colours.text);
     Label(dc, picture.hyperfocalLabel, hyperfocalX - WidthOf(dc, picture.hyperfocalLabel) / 2,

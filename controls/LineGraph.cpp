@@ -42,25 +42,6 @@ struct GraphColours {
     }
 };
 
-// A pen selected into a DC for as long as it lives; the pen before comes back after.
-class ScopedPen
-{
-public:
-    ScopedPen(CDC& dc, int style, int width, COLORREF colour) : m_dc(dc)
-    {
-        m_pen.CreatePen(style, width, colour);
-        m_previous = m_dc.SelectObject(&m_pen);
-    }
-    ~ScopedPen() { m_dc.SelectObject(m_previous); }
-    ScopedPen(const ScopedPen&) = delete;
-    ScopedPen& operator=(const ScopedPen&) = delete;
-
-private:
-    CDC& m_dc;
-    CPen m_pen;
-    CPen* m_previous = nullptr;
-};
-
 // The second eight groups take the colours of the first eight in dashed lines.
 int GroupStyle(std::size_t group)
 {

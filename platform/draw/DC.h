@@ -175,3 +175,22 @@ private:
     State m_state;
     std::vector<State> m_saved;
 };
+
+// A pen selected into a DC for as long as it lives; the pen before comes back after.
+class ScopedPen
+{
+public:
+    ScopedPen(CDC& dc, int style, int width, COLORREF colour) : m_dc(dc)
+    {
+        m_pen.CreatePen(style, width, colour);
+        m_previous = m_dc.SelectObject(&m_pen);
+    }
+    ~ScopedPen() { m_dc.SelectObject(m_previous); }
+    ScopedPen(const ScopedPen&) = delete;
+    ScopedPen& operator=(const ScopedPen&) = delete;
+
+private:
+    CDC& m_dc;
+    CPen m_pen;
+    CPen* m_previous = nullptr;
+};
