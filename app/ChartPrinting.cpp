@@ -5,7 +5,7 @@
 #include "print/ListCtrlPrint.h"
 #include "res/Strings.h"
 
-void PrintChart(CWnd& dialog, CListCtrl& list, const std::string& header)
+void PrintChart(CWnd& dialog, CListCtrl& list, int printButton, const std::string& header)
 {
     CListCtrlPrint print;
     print.m_strHeader = header;
@@ -15,4 +15,6 @@ void PrintChart(CWnd& dialog, CListCtrl& list, const std::string& header)
     const bool wasDisabled = dialog.EnableWindow(false);
     print.DoPrint();
     dialog.EnableWindow(!wasDisabled);
+    if (CWnd* button = dialog.GetDlgItem(printButton))
+        button->SetFocus();
 }

@@ -10,5 +10,6 @@ class CWnd;
 
 // Prints `list`, shown in `dialog`, under `header`. Nothing happens for a list without rows; the
 // user may cancel at every step. The dialog takes no input while the job runs, so that no
-// Generate or sort changes the list the pages are read from.
-void PrintChart(CWnd& dialog, CListCtrl& list, const std::string& header);
+// Generate or sort changes the list the pages are read from; afterwards, whatever happened, the
+// keyboard is back on the dialog's button `printButton`, so that Enter does not close it.
+void PrintChart(CWnd& dialog, CListCtrl& list, int printButton, const std::string& header);

@@ -45,6 +45,7 @@ void CDOFChart::SetChartInputs(const charts::ChartInputs& inputs)
     m_strCoC = inputs.circleOfConfusionText;
     m_strFocalLength = inputs.focalLengthText;
     m_dFocalLength = inputs.focalLengthMm;
+    m_strCamera = inputs.cameraName;
 }
 
 void CDOFChart::DoDataExchange(CDataExchange* dx)
@@ -162,5 +163,6 @@ void CDOFChart::OnSwitchView()
 // The table prints, whichever way the chart shows.
 void CDOFChart::OnPrintChart()
 {
-    PrintChart(*this, m_listChart, charts::DofChartHeader(m_strUnits, m_strFocalLength, m_strCoC));
+    PrintChart(*this, m_listChart, IDC_DOF_PRINT,
+               charts::DofChartHeader(m_strUnits, m_strCamera, m_strFocalLength, m_strCoC));
 }

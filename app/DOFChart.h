@@ -20,7 +20,8 @@ class CDOFChart : public CDialog
 public:
     explicit CDOFChart(CWnd* parent = nullptr);
 
-    // What the calculator hands over: unit, circle of confusion, focal length and their texts.
+    // What the calculator hands over: unit, circle of confusion, focal length, their texts and
+    // the camera.
     void SetChartInputs(const charts::ChartInputs& inputs);
 
     optics::DistanceUnit m_nUnits = optics::DistanceUnit::Feet;
@@ -37,6 +38,7 @@ public:
     std::string m_strCoC;
     std::string m_strFocalLength;
     std::string m_strUnits;
+    std::string m_strCamera;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

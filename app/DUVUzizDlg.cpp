@@ -306,6 +306,7 @@ charts::ChartInputs CDUVUzizDlg::SelectedChartInputs() const
     charts::ChartInputs inputs;
     inputs.unit = SelectedUnit();
     inputs.unitsText = m_comboUnits.GetLBText(static_cast<int>(inputs.unit));
+    inputs.cameraName = SelectedCamera().name;
     inputs.circleOfConfusionMm = optics::CircleOfConfusion(
         text::ReadDouble(SelectedData(m_comboCoCReference)), SelectedCamera().cropFactor);
     inputs.circleOfConfusionText = text::FormatFixed(inputs.circleOfConfusionMm, 4);

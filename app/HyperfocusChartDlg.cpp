@@ -16,6 +16,7 @@ void HyperfocusChartDlg::SetChartInputs(const charts::ChartInputs& inputs)
     m_dCoC = inputs.circleOfConfusionMm;
     m_strUnits = inputs.unitsText;
     m_strCoC = inputs.circleOfConfusionText;
+    m_strCamera = inputs.cameraName;
 }
 
 void HyperfocusChartDlg::DoDataExchange(CDataExchange* dx)
@@ -61,5 +62,6 @@ void HyperfocusChartDlg::OnGenerateChart()
 
 void HyperfocusChartDlg::OnPrintChart()
 {
-    PrintChart(*this, m_listChart, charts::HyperfocalChartHeader(m_strUnits, m_strCoC));
+    PrintChart(*this, m_listChart, IDC_HF_PRINT,
+               charts::HyperfocalChartHeader(m_strUnits, m_strCamera, m_strCoC));
 }

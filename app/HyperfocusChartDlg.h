@@ -15,7 +15,7 @@ class HyperfocusChartDlg : public CDialog
 public:
     explicit HyperfocusChartDlg(CWnd* parent = nullptr);
 
-    // What the calculator hands over: unit, circle of confusion and their texts.
+    // What the calculator hands over: unit, circle of confusion, their texts and the camera.
     void SetChartInputs(const charts::ChartInputs& inputs);
 
     optics::DistanceUnit m_nUnits = optics::DistanceUnit::Feet;
@@ -26,6 +26,7 @@ public:
     CListBox m_listFStop;
     std::string m_strUnits;
     std::string m_strCoC;
+    std::string m_strCamera;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -45,6 +45,13 @@ std::string SettingsFilePath()
     return (std::filesystem::path(UserConfigFolder()) / "mirsekdof" / kFileName).string();
 }
 
+std::string RememberedChoicesFilePath()
+{
+    return std::filesystem::path(SettingsFilePath())
+        .replace_filename("mirsekdof-remembered.ini")
+        .string();
+}
+
 bool LoadSettings(CDataState* state)
 {
     return state && Transfer(*state, CFile::modeRead, CArchive::load);

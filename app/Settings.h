@@ -14,6 +14,10 @@ class CDataState;
 // every call.
 std::string SettingsFilePath();
 
+// mirsekdof-remembered.ini beside the settings file: the printer and print setup the user chose
+// last, kept apart so that the settings file keeps its exact bytes.
+std::string RememberedChoicesFilePath();
+
 // Reads the five strings into `state`; true when all five were read. After an error the
 // members read before it hold the file's values, the others keep theirs. A null state is false.
 bool LoadSettings(CDataState* state);

@@ -1,28 +1,41 @@
 // The largest chart a user can ask for, through the real depth-of-field chart dialog: all
 // 100,000 distances of the list (start 1, end 1e12, step 0.05) and all 36 f-stops, 100,001 rows
-// of 109 columns, generated and shown, then sorted by clicking headings, and drawn as a graph.
+// of 109 columns, generated and shown, then sorted by clicking headings, drawn as a graph, and
+// previewed as it prints.
 
 #include "app/DOFChart.h"
+#include "platform/print/PreviewWindow.h"
 #include "platform/window/MessageBox.h"
+#include "print/ListPrintSetup.h"
 #include "res/Resource.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <functional>
 
 namespace
 {
 
+// Answers "List Print" while a benchmark prints.
+std::function<void(CListPrintSetup&)> g_listPrint;
+
 // Runs the chart dialog with every distance and f-stop selected and hands it to `measure`.
 void WithLargestSelection(const std::function<void(CDOFChart&)>& measure)
 {
     SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; }); // the limit message
     SetModalRunHook([&measure](CDialog& dialog) {
+        if (auto* listPrint = dynamic_cast<CListPrintSetup*>(&dialog)) {
+            g_listPrint(*listPrint);
+            return;
+        }
         auto& chart = dynamic_cast<CDOFChart&>(dialog);
         qobject_cast<QLineEdit*>(chart.m_editEnd.GetSafeHwnd())->setText("1e12");
         auto* increment = qobject_cast<QComboBox*>(chart.m_comboIncrement.GetSafeHwnd());
@@ -108,5 +121,39 @@ void BM_DrawLargestDofGraph(benchmark::State& state)
     });
 }
 BENCHMARK(BM_DrawLargestDofGraph)->Unit(benchmark::kMillisecond);
+
+// From "Preview .." in "List Print" to the preview showing its first page: the pages are laid
+// out (every one of the ten million cells measured) and the first page is drawn, printed alone
+// and rendered. The time ends when the preview's window takes its first event.
+void BM_OpenPreviewOfLargestDofChart(benchmark::State& state)
+{
+    WithLargestSelection([&state](CDOFChart& chart) {
+        ClickGenerate(chart);
+        Show(chart);
+        int pages = 0;
+        for (auto _ : state) {
+            QElapsedTimer clock;
+            g_listPrint = [&clock, &state, &pages](CListPrintSetup& setup) {
+                QTimer::singleShot(0, [&clock, &state, &pages] {
+                    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+                    auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+                    pages = preview ? preview->findChild<QSpinBox*>("pageNumber")->maximum() : 0;
+                    if (preview)
+                        preview->reject();
+                });
+                clock.start();
+                qobject_cast<QPushButton*>(setup.GetDlgItem(IDC_PRINT_PREVIEW)->GetSafeHwnd())
+                    ->click();
+                setup.EndDialog(IDCANCEL);
+            };
+            qobject_cast<QPushButton*>(chart.GetDlgItem(IDC_DOF_PRINT)->GetSafeHwnd())->click();
+        }
+        state.counters["pages"] = pages;
+    });
+}
+BENCHMARK(BM_OpenPreviewOfLargestDofChart)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 } // namespace

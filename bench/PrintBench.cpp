@@ -1,5 +1,6 @@
 // How fast charts print to PDF through the page layout, against the floor of the same cell texts
-// and rules drawn straight onto a PDF writer, and what the largest chart costs.
+// and rules drawn straight onto a PDF writer in the same bands of pages, and what the largest
+// chart costs.
 
 #include "charts/ChartBuilders.h"
 #include "charts/ChartLists.h"
@@ -84,10 +85,10 @@ void PrintToPdf(benchmark::State& state, const charts::ChartTable& chart)
 {
     const QTemporaryDir folder;
     const std::string pdf = folder.filePath("chart.pdf").toStdString();
-    const std::string header = charts::DofChartHeader("meters", "50.0", "0.0203");
+    const std::string header = charts::DofChartHeader("meters", "Nikon D70", "50.0", "0.0203");
     std::ostringstream err;
     for (auto _ : state) {
-        if (!cli::PrintChartTable(chart, header, {pdf, ""}, err))
+        if (!cli::PrintChartTable(chart, header, {pdf, "", "A4", false}, err))
             state.SkipWithError(err.str().c_str());
     }
     const int pages = PageCount(pdf);
@@ -103,47 +104,110 @@ void BM_PrintDofChartToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PrintDofChartToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: the same cell texts at the same places and the same rules, drawn straight onto a
-// PDF writer at the printer's resolution, one line per row edge and per column edge, nothing
-// else: no header, no footer, no headings, no clipping.
+// The columns of each band of pages as the chart prints them: the first column, then as many
+// of the others as fit the width at their widest text and a gap of 0.5 mm a side, each band
+// stretched to the width. Computed once, outside the timing: the floor draws, it does not lay
+// out.
+std::vector<std::vector<int>> BandEdges(const charts::ChartTable& chart, const QFontMetrics& font,
+                                        const QFontMetrics& bold, int width, int gap,
+                                        std::vector<std::vector<int>>* bandColumns)
+{
+    const std::size_t columns = chart.Columns().size();
+    std::vector<int> natural(columns);
+    for (std::size_t column = 0; column < columns; ++column) {
+        int widest =
+            bold.horizontalAdvance(QString::fromStdString(chart.Columns()[column].heading));
+        for (std::size_t row = 0; row < chart.RowCount(); ++row) {
+            const std::string_view cell = chart.Cell(row, column);
+            widest = std::max(widest, font.horizontalAdvance(QString::fromUtf8(
+                                          cell.data(), static_cast<qsizetype>(cell.size()))));
+        }
+        natural[column] = widest + 2 * gap;
+    }
+    std::vector<std::vector<int>> edges;
+    std::vector<int> band{0};
+    int used = natural[0];
+    const auto close = [&] {
+        std::vector<int> bandEdges{0};
+        int sum = 0;
+        for (const int column : band) {
+            sum += natural[static_cast<std::size_t>(column)];
+            bandEdges.push_back(static_cast<int>(std::int64_t{sum} * width / used));
+        }
+        edges.push_back(std::move(bandEdges));
+        bandColumns->push_back(band);
+    };
+    for (std::size_t column = 1; column < columns; ++column) {
+        if (used + natural[column] > width) {
+            close();
+            band = {0};
+            used = natural[0];
+        }
+        band.push_back(static_cast<int>(column));
+        used += natural[column];
+    }
+    close();
+    return edges;
+}
+
+// The floor: the same cell texts in the same bands of pages, right-aligned inside the same gap,
+// and the same rules, drawn straight onto a PDF writer at the printer's resolution, one line
+// per row edge and per column edge, nothing else: no header, no footer, no headings, no
+// measuring.
 void BM_PdfPagesFloor(benchmark::State& state)
 {
     const charts::ChartTable chart = ThousandRowChart();
     const QTemporaryDir folder;
     const QString pdf = folder.filePath("floor.pdf");
-    const int columns = static_cast<int>(chart.Columns().size());
+    QPdfWriter measure(pdf);
+    measure.setResolution(1200);
+    measure.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QFont font("Arial");
+    font.setPixelSize(8 * 1200 / 72);
+    QFont bold = font;
+    bold.setBold(true);
+    const int gap = 1200 * 50 / 2540; // 0.5 mm
+    const int width = measure.width();
+    std::vector<std::vector<int>> bandColumns;
+    const std::vector<std::vector<int>> bandEdges =
+        BandEdges(chart, QFontMetrics(font, &measure), QFontMetrics(bold, &measure), width, gap,
+                  &bandColumns);
     for (auto _ : state) {
         QPdfWriter writer(pdf);
         writer.setResolution(1200);
         writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         QPainter painter(&writer);
-        QFont font("Arial");
-        font.setPixelSize(8 * 1200 / 72);
         painter.setFont(font);
         painter.setPen(QPen(Qt::black, 0));
-        const int rowHeight = QFontMetrics(font, &writer).height() + 4;
-        const int width = writer.width();
+        const int rowHeight = QFontMetrics(font, &writer).height() + 2 * gap;
         // The page's header block and headings take about a sixth of it, as in the chart's pages.
         const int top = writer.height() / 6;
         const int rowsPerPage = (writer.height() - top) / (rowHeight + 1) - 1;
-        std::size_t row = 0;
-        while (row < chart.RowCount()) {
-            if (row > 0)
-                writer.newPage();
-            int y = top;
-            for (int k = 0; k < rowsPerPage; ++k, ++row, y += rowHeight + 1) {
-                for (int column = 0; column < columns && row < chart.RowCount(); ++column) {
-                    const std::string_view cell = chart.Cell(row, static_cast<std::size_t>(column));
-                    painter.drawText(
-                        QRect(width * column / columns, y, width / columns, rowHeight),
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())));
+        bool first = true;
+        for (std::size_t block = 0; block < chart.RowCount(); block += std::size_t(rowsPerPage)) {
+            for (std::size_t band = 0; band < bandColumns.size(); ++band) {
+                if (!first)
+                    writer.newPage();
+                first = false;
+                const std::vector<int>& columns = bandColumns[band];
+                const std::vector<int>& edges = bandEdges[band];
+                int y = top;
+                for (std::size_t row = block; row < block + std::size_t(rowsPerPage);
+                     ++row, y += rowHeight + 1) {
+                    for (std::size_t k = 0; k < columns.size() && row < chart.RowCount(); ++k) {
+                        const std::string_view cell =
+                            chart.Cell(row, static_cast<std::size_t>(columns[k]));
+                        painter.drawText(
+                            QRect(edges[k] + gap, y, edges[k + 1] - edges[k] - 2 * gap, rowHeight),
+                            Qt::AlignRight | Qt::AlignVCenter,
+                            QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())));
+                    }
+                    painter.drawLine(0, y, width, y);
                 }
+                for (const int edge : edges)
+                    painter.drawLine(edge, top, edge, y);
                 painter.drawLine(0, y, width, y);
             }
-            for (int column = 0; column <= columns; ++column)
-                painter.drawLine(width * column / columns, top, width * column / columns, y);
-            painter.drawLine(0, y, width, y);
         }
     }
     state.counters["pages"] = PageCount(pdf.toStdString());

@@ -21,6 +21,7 @@ struct ChartInputs {
     double circleOfConfusionMm = 0.0;  // the reference divided by the format's crop factor
     double focalLengthMm = 0.0;        // depth-of-field chart only
     std::string unitsText;             // "feet", shown and printed
+    std::string cameraName;            // the format's name, printed
     std::string circleOfConfusionText; // "%0.4f" of the circle of confusion
     std::string focalLengthText;       // depth-of-field chart only, as the lens list shows it
 };

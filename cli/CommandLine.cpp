@@ -11,6 +11,7 @@
 #include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
+#include "platform/print/PaperSizes.h"
 #include "text/ClassicNumberText.h"
 
 #include <algorithm>
@@ -38,11 +39,11 @@ Usage:
                      [--coc-ref MM] --distance TEXT [--diopter TEXT]
   mirsekdof-cli hyperfocal --camera CAMERA --unit UNIT [--coc-ref MM]
                      [--lens TEXT]... [--fstop LABEL]...
-                     [--pdf FILE | --printer NAME]
+                     [--pdf FILE | --printer NAME] [--paper NAME] [--landscape]
   mirsekdof-cli dof --camera CAMERA --unit UNIT --focal MM [--coc-ref MM]
                      [--start TEXT] [--end TEXT] [--step TEXT]
                      [--distance TEXT]... [--fstop LABEL]...
-                     [--pdf FILE | --printer NAME]
+                     [--pdf FILE | --printer NAME] [--paper NAME] [--landscape]
   mirsekdof-cli cameras
   mirsekdof-cli --help
 
@@ -76,8 +77,14 @@ cameras     lists the camera and film formats: index, name, crop factor.
              in steps of step (0.05 to 10.00, default 1.00); start and end are
              not negative and hold at most 14 characters, as the chart's fields
   --pdf      prints the chart to the PDF file FILE instead of writing CSV: the pages
-             the chart window prints, with its header, footer and page numbers
+             the chart window prints, with its header, footer and page numbers; columns
+             too many for the page width print in bands of pages, the first column on
+             each
   --printer  prints the chart on the CUPS printer NAME instead of writing CSV
+  --paper    the paper to print on: A4, A3, A5, Letter, Legal, Tabloid, ... (default:
+             for a PDF file the paper of your locale, for a printer its own)
+  --landscape
+             prints on the sheet turned sideways
 
 Selected lenses, distances and f-stops appear in list order, whatever the order of the
 arguments. Exit code 0 on success, 2 for bad arguments, 1 when a chart could not be
@@ -216,6 +223,7 @@ charts::ChartInputs ChartInputsOf(const Options& options)
     charts::ChartInputs inputs;
     inputs.unit = ParseUnit(options.Required("unit"));
     inputs.unitsText = optics::kDistanceUnitNames[static_cast<std::size_t>(inputs.unit)];
+    inputs.cameraName = camera.name;
     inputs.circleOfConfusionMm = optics::CircleOfConfusion(reference, camera.cropFactor);
     inputs.circleOfConfusionText = text::FormatFixed(inputs.circleOfConfusionMm, 4);
     return inputs;
@@ -250,9 +258,21 @@ std::optional<PrintTarget> PrintTargetOf(const Options& options)
         throw UsageError("--pdf needs a file name");
     if (printer && printer->empty())
         throw UsageError("--printer needs a printer name");
-    if (!pdf && !printer)
+    const std::optional<std::string> paper = options.Get("paper");
+    const bool landscape = options.Has("landscape");
+    if (!pdf && !printer) {
+        if (paper || landscape)
+            throw UsageError("--paper and --landscape go with --pdf or --printer");
         return std::nullopt;
-    return PrintTarget{pdf.value_or(""), printer.value_or("")};
+    }
+    std::string paperKey;
+    if (paper) {
+        paperKey = PaperSizeKey(*paper).value_or("");
+        if (paperKey.empty())
+            throw UsageError("unknown paper " + Quoted(*paper) +
+                             " (A4, A3, A5, Letter, Legal, Tabloid, ...)");
+    }
+    return PrintTarget{pdf.value_or(""), printer.value_or(""), paperKey, landscape};
 }
 
 // The chart as CSV on `out`, or printed under `header` where the options say.
@@ -302,21 +322,29 @@ int Calculate(std::span<const std::string_view> args, std::ostream& out, std::os
 
 int HyperfocalChart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 7> kOptions = {
-        {{"camera"}, {"unit"}, {"coc-ref"}, {"lens", true}, {"fstop", true}, {"pdf"}, {"printer"}}};
+    static constexpr std::array<OptionSpec, 9> kOptions = {{{"camera"},
+                                                            {"unit"},
+                                                            {"coc-ref"},
+                                                            {"lens", true},
+                                                            {"fstop", true},
+                                                            {"pdf"},
+                                                            {"printer"},
+                                                            {"paper"},
+                                                            {"landscape", false, true}}};
     const Options options(args, kOptions);
     const charts::ChartInputs inputs = ChartInputsOf(options);
     const std::vector<std::string> lenses =
         SelectTexts(charts::MakeLensList(), options.All("lens"), "lens");
     return OutputChart(
         charts::BuildHyperfocalTable(lenses, SelectChartFStops(options), inputs, kChartWidth),
-        charts::HyperfocalChartHeader(inputs.unitsText, inputs.circleOfConfusionText), options, out,
-        err);
+        charts::HyperfocalChartHeader(inputs.unitsText, inputs.cameraName,
+                                      inputs.circleOfConfusionText),
+        options, out, err);
 }
 
 int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 11> kOptions = {{{"camera"},
+    static constexpr std::array<OptionSpec, 13> kOptions = {{{"camera"},
                                                              {"unit"},
                                                              {"coc-ref"},
                                                              {"focal"},
@@ -326,7 +354,9 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
                                                              {"distance", true},
                                                              {"fstop", true},
                                                              {"pdf"},
-                                                             {"printer"}}};
+                                                             {"printer"},
+                                                             {"paper"},
+                                                             {"landscape", false, true}}};
     const Options options(args, kOptions);
     charts::ChartInputs inputs = ChartInputsOf(options);
     inputs.focalLengthText = options.Required("focal");
@@ -347,7 +377,7 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
         SelectTexts(distances.entries, options.All("distance"), "distance");
     return OutputChart(
         charts::BuildDofTable(selected, SelectChartFStops(options), inputs, kChartWidth),
-        charts::DofChartHeader(inputs.unitsText, inputs.focalLengthText,
+        charts::DofChartHeader(inputs.unitsText, inputs.cameraName, inputs.focalLengthText,
                                inputs.circleOfConfusionText),
         options, out, err);
 }

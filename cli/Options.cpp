@@ -21,7 +21,10 @@ Options::Options(std::span<const std::string_view> args, std::span<const OptionS
         if (spec == known.end())
             throw UsageError("unknown option --" + std::string(name));
         std::string value;
-        if (equals != std::string_view::npos)
+        if (spec->isSwitch) {
+            if (equals != std::string_view::npos)
+                throw UsageError("--" + std::string(name) + " takes no value");
+        } else if (equals != std::string_view::npos)
             value = arg.substr(equals + 1);
         else if (k + 1 < args.size())
             value = args[++k];

@@ -3,18 +3,76 @@
 #include "platform/list/HeaderCtrl.h"
 #include "platform/list/ListCtrl.h"
 #include "platform/print/PrintInfo.h"
+#include "platform/print/PrintPreview.h"
+#include "platform/print/PrinterDC.h"
+#include "platform/print/PrinterDevice.h"
+#include "platform/print/PrinterSelection.h"
+#include "platform/system/RememberedChoices.h"
 #include "platform/window/WinApp.h"
 #include "print/ListPrintSetup.h"
+#include "text/ClassicNumberText.h"
 
-#include <algorithm>
+#include <array>
+#include <climits>
 
 namespace
 {
 
 // A heading's text is read as into a buffer of this many bytes.
 constexpr int kTitleBufferSize = 128;
-// The largest page count a print job takes: one more means "not known".
-constexpr int kMaxPageCount = 0xFFFE;
+
+// The group the List Print setup is remembered under.
+constexpr std::string_view kRememberedSetup = "ListPrint";
+
+// What the List Print dialog edits: each of the job's values, its field in the dialog, and the
+// name it is remembered under. The header is always the list's own: never remembered.
+template <typename Visit>
+void VisitSetup(ListPrintLayout& job, CListPrintSetup& dialog, Visit visit)
+{
+    CListPrintPage1& fonts = dialog.m_page1;
+    CListPrintPage2& margins = dialog.m_page2;
+    visit("marginLeft", job.m_nMarginLeft, margins.m_nLeft);
+    visit("marginTop", job.m_nMarginTop, margins.m_nTop);
+    visit("marginRight", job.m_nMarginRight, margins.m_nRight);
+    visit("marginBottom", job.m_nMarginBottom, margins.m_nBottom);
+    visit("headerFont", job.m_strHeaderFont, fonts.m_strHeaderFont);
+    visit("footerFont", job.m_strFooterFont, fonts.m_strFooterFont);
+    visit("contentFont", job.m_strContentFont, fonts.m_strContentFont);
+    visit("headerFontSize", job.m_nHeaderFontSize, fonts.m_nHeaderFontSize);
+    visit("footerFontSize", job.m_nFooterFontSize, fonts.m_nFooterFontSize);
+    visit("contentFontSize", job.m_nContentFontSize, fonts.m_nContentFontSize);
+    visit("", job.m_strHeader, fonts.m_strHeader);
+    visit("footer", job.m_strFooter, fonts.m_strFooter);
+    visit("pageFormat", job.m_strPageFormat, fonts.m_strPageFormat);
+}
+
+// A remembered number that the dialog would not take (a damaged file) leaves the value as it
+// was; margins are the numbers with the narrowest range, and no font is larger.
+void Recall(const RememberedValues& remembered, std::string_view key, int& value)
+{
+    const auto found = remembered.find(key);
+    if (found == remembered.end())
+        return;
+    const std::optional<int> number = text::ReadWholeInt(found->second);
+    if (number && *number >= 0 && *number <= kMaxMargin)
+        value = *number;
+}
+
+void Recall(const RememberedValues& remembered, std::string_view key, std::string& value)
+{
+    if (const auto found = remembered.find(key); found != remembered.end())
+        value = found->second;
+}
+
+std::string TextOf(int value)
+{
+    return std::to_string(value);
+}
+
+std::string TextOf(const std::string& value)
+{
+    return value;
+}
 
 } // namespace
 
@@ -25,10 +83,18 @@ CListCtrlPrint::~CListCtrlPrint() = default;
 bool CListCtrlPrint::PreparePrinting(CPrintInfo* pInfo)
 {
     pInfo->SetMinPage(1);
+    if (!ReadList() || !RunSetupDialog())
+        return false;
+    pInfo->m_pPD->OfferOrientation(LayOutFor(OfferedPrinterChoice()).landscape);
+    return RunPrintDialog(pInfo);
+}
+
+bool CListCtrlPrint::ReadList()
+{
     if (!m_pListCtrl)
         return false;
-    m_nRows = m_pListCtrl->GetItemCount();
-    if (m_nRows <= 0)
+    SetRowCount(m_pListCtrl->GetItemCount());
+    if (RowCount() <= 0)
         return false;
     const CHeaderCtrl* header = m_pListCtrl->GetHeaderCtrl();
     const int columnCount = header ? header->GetItemCount() : 0;
@@ -45,52 +111,80 @@ bool CListCtrlPrint::PreparePrinting(CPrintInfo* pInfo)
             columns[static_cast<std::size_t>(column)] = {item.cxy, item.fmt, item.pszText};
     }
     SetColumns(columns);
-
-    if (!RunSetupDialog())
-        return false;
-    return RunPrintDialog(pInfo);
+    return true;
 }
 
 bool CListCtrlPrint::RunSetupDialog()
 {
     CListPrintSetup setup;
-    // What the dialog edits, as pairs of this job's value and the dialog's, so that loading and
-    // copying back are the same list read in the two directions.
-    const auto settings = [this, &fonts = setup.m_page1, &margins = setup.m_page2](auto move) {
-        move(m_nMarginLeft, margins.m_nLeft);
-        move(m_nMarginTop, margins.m_nTop);
-        move(m_nMarginRight, margins.m_nRight);
-        move(m_nMarginBottom, margins.m_nBottom);
-        move(m_strHeaderFont, fonts.m_strHeaderFont);
-        move(m_strFooterFont, fonts.m_strFooterFont);
-        move(m_strContentFont, fonts.m_strContentFont);
-        move(m_nHeaderFontSize, fonts.m_nHeaderFontSize);
-        move(m_nFooterFontSize, fonts.m_nFooterFontSize);
-        move(m_nContentFontSize, fonts.m_nContentFontSize);
-        move(m_strHeader, fonts.m_strHeader);
-        move(m_strFooter, fonts.m_strFooter);
-        move(m_strPageFormat, fonts.m_strPageFormat);
+    const RememberedValues remembered = Recall(kRememberedSetup);
+    VisitSetup(*this, setup, [&remembered](std::string_view key, auto& job, auto& dialog) {
+        if (!key.empty())
+            Recall(remembered, key, job);
+        dialog = job;
+    });
+    const auto takeChoices = [this, &setup] {
+        VisitSetup(*this, setup,
+                   [](std::string_view, auto& job, const auto& dialog) { job = dialog; });
     };
-    settings([](const auto& job, auto& dialog) { dialog = job; });
+    setup.m_showPreview = [this, &setup, &takeChoices] {
+        takeChoices();
+        return ShowPreview(&setup);
+    };
     if (setup.DoModal() != IDOK)
         return false;
-    settings([](auto& job, const auto& dialog) { job = dialog; });
+    takeChoices();
+    RememberedValues chosen;
+    VisitSetup(*this, setup, [&chosen](std::string_view key, const auto& job, const auto&) {
+        if (!key.empty())
+            chosen.insert_or_assign(std::string(key), TextOf(job));
+    });
+    Remember(kRememberedSetup, chosen);
     return true;
+}
+
+bool CListCtrlPrint::ShowPreview(CWnd* owner)
+{
+    CPrintPreview preview(LayOutFor(OfferedPrinterChoice()));
+    if (Arrange(&preview.MeasuringDC(), preview.DrawableRect()) != PrintLayoutProblem::None) {
+        AfxMessageBox(ProblemMessage(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    const int pages = PageCount();
+    const CRect drawRect = preview.DrawableRect();
+    return preview.Run(owner, pages, [this, pages, drawRect](CDC& dc, int page) {
+        DrawPage(&dc, drawRect, page, pages);
+    });
+}
+
+// Fewer bands across a turned sheet: fewer pages side by side for one block of rows. The texts'
+// widths do not change with the sheet, so they are measured once.
+PrinterChoice CListCtrlPrint::LayOutFor(PrinterChoice choice)
+{
+    std::array<int, 2> bands{}; // portrait, landscape
+    const bool turned = choice.landscape;
+    for (const bool landscape : {false, true}) {
+        choice.landscape = landscape;
+        PrinterDevice device(choice);
+        CPrinterDC dc(&device);
+        if (!landscape)
+            Measure(&dc);
+        const bool laidOut = Arrange(&dc, dc.DrawableRect()) == PrintLayoutProblem::None;
+        bands[landscape ? 1 : 0] = laidOut ? BandCount() : INT_MAX;
+    }
+    choice.landscape = choice.orientationChosen ? turned : bands[1] < bands[0];
+    return choice;
 }
 
 void CListCtrlPrint::BeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
-    Layout(pDC, pInfo->m_rectDraw);
-    const int pages = PageCount();
-    if (pages == 0) {
+    if (Layout(pDC, pInfo->m_rectDraw) != PrintLayoutProblem::None) {
         // No page count: the job prints nothing.
         pInfo->SetMaxPage(0);
-        AfxMessageBox("The margins and fonts leave no room for a single row on the page. Make "
-                      "the margins or the fonts smaller and print again.",
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(ProblemMessage(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    pInfo->SetMaxPage(static_cast<UINT>(std::min(pages, kMaxPageCount)));
+    pInfo->SetMaxPage(static_cast<UINT>(PageCount()));
 }
 
 void CListCtrlPrint::PrintPage(CDC* pDC, CPrintInfo* pInfo)
@@ -99,7 +193,7 @@ void CListCtrlPrint::PrintPage(CDC* pDC, CPrintInfo* pInfo)
              static_cast<int>(pInfo->GetMaxPage()));
 }
 
-std::string CListCtrlPrint::CellText(int row, int column) const
+std::string_view CListCtrlPrint::CellText(int row, int column) const
 {
-    return m_pListCtrl->GetItemText(row, column);
+    return m_pListCtrl->GetItemTextView(row, column);
 }

@@ -2,13 +2,6 @@
 
 #include "res/Dialogs.h"
 
-namespace
-{
-
-constexpr int kMaxMargin = 300; // millimetres, more than any sheet needs
-
-} // namespace
-
 CListPrintPage2::CListPrintPage2() : CDialog(res::kListPrintPage2Dialog) {}
 
 void CListPrintPage2::DoDataExchange(CDataExchange* dx)

@@ -5,6 +5,10 @@
 
 #include "platform/window/Dialog.h"
 
+// The widest margin the bottom, right and left fields take, millimetres: more than any sheet
+// needs.
+inline constexpr int kMaxMargin = 300;
+
 class CListPrintPage2 : public CDialog
 {
 public:

@@ -23,6 +23,7 @@ void CListPrintSetup::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDCANCEL, m_btnCancel);
     DDX_Control(dx, IDC_PRINT_TAB, m_tab);
     DDX_Control(dx, IDC_PRINTER_SETUP, m_btnPrinterSetup);
+    DDX_Control(dx, IDC_PRINT_PREVIEW, m_btnPreview);
 }
 
 bool CListPrintSetup::OnInitDialog()
@@ -32,7 +33,7 @@ bool CListPrintSetup::OnInitDialog()
     m_tab.GetClientRect(&tabClient);
 
     // The buttons overlap the tab control: above it they stay in view.
-    for (CCoolButton* button : {&m_btnPrint, &m_btnCancel, &m_btnPrinterSetup})
+    for (CCoolButton* button : {&m_btnPrint, &m_btnCancel, &m_btnPrinterSetup, &m_btnPreview})
         button->BringWindowToTop();
 
     m_page1.Create(&m_tab);
@@ -69,22 +70,34 @@ void CListPrintSetup::OnPrinterSetup()
     AfxGetApp()->DoPrintDialog(&dialog);
 }
 
-void CListPrintSetup::OnOK()
+bool CListPrintSetup::ReadPages()
 {
     m_page1.ReadControls();
-    if (!m_page2.UpdateData(true)) {
-        // The field that failed has the focus: bring its page forward so the user sees it.
-        m_tab.SetCurSel(1);
-        OnSelchangeTab();
-        return;
-    }
-    CDialog::OnOK();
+    if (m_page2.UpdateData(true))
+        return true;
+    // The field that failed has the focus: bring its page forward so the user sees it.
+    m_tab.SetCurSel(1);
+    OnSelchangeTab();
+    return false;
+}
+
+void CListPrintSetup::OnOK()
+{
+    if (ReadPages())
+        CDialog::OnOK();
+}
+
+void CListPrintSetup::OnPreview()
+{
+    if (ReadPages() && m_showPreview && m_showPreview())
+        CDialog::OnOK();
 }
 
 const MessageMap* CListPrintSetup::GetMessageMap() const
 {
     static const MessageMapEntry entries[] = {
         ON(Notify::Clicked, IDC_PRINTER_SETUP, &CListPrintSetup::OnPrinterSetup),
+        ON(Notify::Clicked, IDC_PRINT_PREVIEW, &CListPrintSetup::OnPreview),
         ON(Notify::SelChange, IDC_PRINT_TAB, &CListPrintSetup::OnSelchangeTab),
     };
     static const MessageMap map{CDialog::GetMessageMap(), entries};

@@ -14,7 +14,11 @@
 
 class CDC;
 class CPrintInfo;
+class CPrinterDC;
+class CPrintStatus;
 class CWnd;
+class PageRange;
+struct PrintOutcome;
 
 // The name of a document nobody named.
 inline constexpr const char* kUntitledDocument = "senza nome";
@@ -52,4 +56,12 @@ public:
 
     CWnd* m_pParentWnd = nullptr;               // owner of the progress window
     std::string m_strTitle = kUntitledDocument; // the document's name
+
+private:
+    // The job from the printer dialog to the last page; how it ended, for the user.
+    PrintOutcome Run();
+    // Shows the job in the progress window: its caption, and the job's line.
+    void AnnounceJob(CPrintStatus& status, const std::string& deviceName) const;
+    // The page loop; false when it was aborted (a page the printer refused, or cancel).
+    bool PrintPages(CPrinterDC& dc, CPrintInfo& info, CPrintStatus& status, const PageRange& pages);
 };

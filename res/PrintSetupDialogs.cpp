@@ -62,6 +62,7 @@ constexpr DialogItem kListPrintItems[] = {
     {IDOK, ItemKind::PushButton, "Print ..", 233, 30, 75, 14, TabStop},
     {IDC_PRINTER_SETUP, ItemKind::PushButton, "Printer Setup ..", 233, 51, 75, 15, TabStop},
     {IDCANCEL, ItemKind::PushButton, "Cancel", 233, 71, 75, 14, TabStop},
+    {IDC_PRINT_PREVIEW, ItemKind::PushButton, "Preview ..", 233, 92, 75, 14, TabStop},
     {IDC_STATIC, ItemKind::EtchedHorz, "", 226, 20, 84, 1, 0},
     {IDC_STATIC, ItemKind::EtchedVert, "", 229, 18, 1, 148, 0},
 };

@@ -96,6 +96,7 @@ inline constexpr int IDC_MARGIN_BOTTOM = 1056;
 inline constexpr int IDC_MARGIN_BOTTOM_SPIN = 1057;
 inline constexpr int IDC_PRINT_TAB = 1064;
 inline constexpr int IDC_PRINTER_SETUP = 1065;
+inline constexpr int IDC_PRINT_PREVIEW = 1079; // the pages as they will print
 
 // Print progress window (147)
 inline constexpr int IDC_PRINT_PERCENT = 1058;

@@ -16,6 +16,12 @@ inline constexpr int HORZRES = 8;     // drawable width, device units
 inline constexpr int VERTRES = 10;    // drawable height, device units
 inline constexpr int LOGPIXELSX = 88; // device units per inch, across
 inline constexpr int LOGPIXELSY = 90; // device units per inch, down
+// Of a printer: the whole sheet, and where the drawable area starts on it (inside the border
+// the printer cannot print on), device units.
+inline constexpr int PHYSICALWIDTH = 110;
+inline constexpr int PHYSICALHEIGHT = 111;
+inline constexpr int PHYSICALOFFSETX = 112;
+inline constexpr int PHYSICALOFFSETY = 113;
 
 // Background modes
 inline constexpr int TRANSPARENT = 1;
@@ -193,4 +199,18 @@ private:
     CDC& m_dc;
     CPen m_pen;
     CPen* m_previous = nullptr;
+};
+
+// A font selected into a DC for as long as it lives; the font before comes back after.
+class ScopedFont
+{
+public:
+    ScopedFont(CDC& dc, CFont* font) : m_dc(dc), m_previous(dc.SelectObject(font)) {}
+    ~ScopedFont() { m_dc.SelectObject(m_previous); }
+    ScopedFont(const ScopedFont&) = delete;
+    ScopedFont& operator=(const ScopedFont&) = delete;
+
+private:
+    CDC& m_dc;
+    CFont* m_previous;
 };

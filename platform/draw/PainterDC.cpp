@@ -4,6 +4,7 @@
 #include "platform/window/Wnd.h"
 
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -16,13 +17,16 @@ PainterDC::PainterDC(QPaintDevice& device, const QFont& font)
 }
 
 PainterDC::PainterDC(QPaintDevice& device, const QFont& font, PaintLater)
-    : m_device(device), m_ownPainter(std::make_unique<QPainter>()), m_painter(m_ownPainter.get()),
-      m_deviceFont(std::make_unique<QFont>(font)), m_font(std::make_unique<QFont>(font))
+    : m_device(device), m_metrics(device), m_ownPainter(std::make_unique<QPainter>()),
+      m_painter(m_ownPainter.get()), m_deviceFont(std::make_unique<QFont>(font)),
+      m_font(std::make_unique<QFont>(font))
 {
 }
 
-PainterDC::PainterDC(QPainter& painter)
-    : m_device(*painter.device()), m_painter(&painter),
+PainterDC::PainterDC(QPainter& painter) : PainterDC(painter, *painter.device()) {}
+
+PainterDC::PainterDC(QPainter& painter, const QPaintDevice& metrics)
+    : m_device(*painter.device()), m_metrics(metrics), m_painter(&painter),
       m_deviceFont(std::make_unique<QFont>(painter.font())),
       m_font(std::make_unique<QFont>(painter.font()))
 {
@@ -93,7 +97,7 @@ int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
     const QRect box(rect->left, rect->top, rect->Width(), rect->Height());
     const int flags = QtFlagsOf(format);
     if (format & DT_CALCRECT) {
-        const QRect bounds = QFontMetrics(*m_font, &m_device).boundingRect(box, flags, qtext);
+        const QRect bounds = QFontMetrics(*m_font, &m_metrics).boundingRect(box, flags, qtext);
         rect->right = rect->left + bounds.width();
         rect->bottom = rect->top + bounds.height();
         return bounds.height();
@@ -114,7 +118,7 @@ int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
 CSize PainterDC::GetTextExtent(std::string_view text)
 {
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics metrics(*m_font, &m_device);
+    const QFontMetrics metrics(*m_font, &m_metrics);
     return {metrics.horizontalAdvance(qtext), metrics.height()};
 }
 
@@ -129,15 +133,29 @@ bool PainterDC::Rectangle(const CRect& rect)
 
 int PainterDC::GetDeviceCaps(int index) const
 {
+    // A printer's page knows its sheet; any other device is all drawable.
+    const auto* page = dynamic_cast<const QPagedPaintDevice*>(&m_metrics);
+    const int resolution = m_metrics.logicalDpiX();
+    const QRect sheet = page ? page->pageLayout().fullRectPixels(resolution)
+                             : QRect(0, 0, m_metrics.width(), m_metrics.height());
+    const QRect drawable = page ? page->pageLayout().paintRectPixels(resolution) : sheet;
     switch (index) {
     case HORZRES:
-        return m_device.width();
+        return m_metrics.width();
     case VERTRES:
-        return m_device.height();
+        return m_metrics.height();
     case LOGPIXELSX:
-        return m_device.logicalDpiX();
+        return m_metrics.logicalDpiX();
     case LOGPIXELSY:
-        return m_device.logicalDpiY();
+        return m_metrics.logicalDpiY();
+    case PHYSICALWIDTH:
+        return sheet.width();
+    case PHYSICALHEIGHT:
+        return sheet.height();
+    case PHYSICALOFFSETX:
+        return drawable.left();
+    case PHYSICALOFFSETY:
+        return drawable.top();
     default:
         return 0;
     }

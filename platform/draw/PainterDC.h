@@ -22,6 +22,9 @@ public:
     // Draws with a painter that is painting already (an item view's delegate has one), with the
     // painter's font as the device's own; the painter is left as it was found.
     explicit PainterDC(QPainter& painter);
+    // The same, measuring text and telling the device's size as on `metrics`: a printer's page
+    // drawn onto a picture of it at another scale.
+    PainterDC(QPainter& painter, const QPaintDevice& metrics);
     ~PainterDC() override;
 
     QPainter& Painter() { return *m_painter; }
@@ -52,6 +55,7 @@ private:
     QPen LinePen() const;
 
     QPaintDevice& m_device;
+    const QPaintDevice& m_metrics; // measured on: the device, unless a page is drawn to scale
     std::unique_ptr<QPainter> m_ownPainter; // none while drawing with a painter begun elsewhere
     QPainter* m_painter;
     std::unique_ptr<QFont> m_deviceFont;

@@ -3,6 +3,7 @@
 // CHeaderCtrl: the column headings of a list control. Its items are the list's columns: width,
 // heading text, format (alignment and image placement) and image.
 
+#include "platform/list/ColumnFormat.h"
 #include "platform/window/Wnd.h"
 
 #include <string>
@@ -17,15 +18,6 @@ inline constexpr UINT HDI_WIDTH = 0x0001;
 inline constexpr UINT HDI_TEXT = 0x0002;
 inline constexpr UINT HDI_FORMAT = 0x0004;
 inline constexpr UINT HDI_IMAGE = 0x0020;
-
-// Formats of a heading
-inline constexpr int HDF_LEFT = 0x0000;
-inline constexpr int HDF_RIGHT = 0x0001;
-inline constexpr int HDF_CENTER = 0x0002;
-inline constexpr int HDF_JUSTIFYMASK = 0x0003;
-inline constexpr int HDF_IMAGE = 0x0800;
-inline constexpr int HDF_BITMAP_ON_RIGHT = 0x1000;
-inline constexpr int HDF_STRING = 0x4000;
 
 // A heading: the fields named by `mask` are read or written. Reading the text takes at most
 // cchTextMax - 1 bytes (never a partial character), as into a buffer of that size; none when

@@ -198,10 +198,15 @@ bool CListCtrl::SetItem(const LVITEM* item)
 
 std::string CListCtrl::GetItemText(int row, int column) const
 {
+    return std::string(GetItemTextView(row, column));
+}
+
+std::string_view CListCtrl::GetItemTextView(int row, int column) const
+{
     const ListView* list = View();
     return list && list->Model().Items().IsCell(row, column)
-               ? std::string(list->Model().Items().Text(row, column))
-               : std::string();
+               ? list->Model().Items().Text(row, column)
+               : std::string_view();
 }
 
 bool CListCtrl::SetItemText(int row, int column, std::string_view text)

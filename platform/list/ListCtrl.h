@@ -143,6 +143,9 @@ public:
     bool GetItem(LVITEM* item) const;
     bool SetItem(const LVITEM* item);
     std::string GetItemText(int row, int column) const;
+    // The same text as the list keeps it, without a copy, valid until the list changes: for
+    // reading many cells at once.
+    std::string_view GetItemTextView(int row, int column) const;
     bool SetItemText(int row, int column, std::string_view text);
     LPARAM GetItemData(int row) const;
     bool SetItemData(int row, LPARAM data);

@@ -2,11 +2,14 @@
 
 #include "platform/print/PrinterDevice.h"
 #include "platform/print/PrinterSelection.h"
+#include "platform/print/QtPrinterChoice.h"
 #include "platform/window/WinApp.h"
 #include "platform/window/Wnd.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace
 {
@@ -33,28 +36,14 @@ QAbstractPrintDialog::PrintDialogOptions OptionsOf(const CPrintDialog& dialog)
     return options;
 }
 
-// Shows Qt's printer dialog on the selection; an accepted dialog has stored the choice in it.
-int RunPrinterDialog(CPrintDialog& dialog)
+// A print setup dialog only chooses: its caption and its accept button say so.
+void MakePrintSetup(QPrintDialog& dialog)
 {
-    QPrinter& printer = CurrentPrinterSelection();
-    PRINTDLG& block = dialog.m_pd;
-    const bool pageRange = block.Flags & PD_PAGENUMS;
-    printer.setPrintRange(pageRange ? QPrinter::PageRange : QPrinter::AllPages);
-    printer.setFromTo(pageRange ? block.nFromPage : 0, pageRange ? block.nToPage : 0);
-    CWnd* parent = dialog.GetParent() ? dialog.GetParent() : AfxGetMainWnd();
-    QPrintDialog qdialog(&printer, parent ? parent->GetSafeHwnd() : nullptr);
-    qdialog.setOptions(OptionsOf(dialog));
-    qdialog.setMinMax(block.nMinPage, block.nMaxPage);
-    if (qdialog.exec() != QDialog::Accepted)
-        return IDCANCEL;
-    if (printer.printRange() == QPrinter::PageRange) {
-        block.Flags |= PD_PAGENUMS;
-        block.nFromPage = static_cast<WORD>(printer.fromPage());
-        block.nToPage = static_cast<WORD>(printer.toPage());
-    } else {
-        block.Flags &= ~PD_PAGENUMS;
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText(QStringLiteral("OK"));
     }
-    return IDOK;
 }
 
 } // namespace
@@ -65,7 +54,7 @@ void SetPrintDialogHook(PrintDialogHook hook)
 }
 
 CPrintDialog::CPrintDialog(bool printSetupOnly, DWORD flags, CWnd* parent)
-    : m_printSetupOnly(printSetupOnly), m_pParentWnd(parent)
+    : m_printSetupOnly(printSetupOnly), m_pParentWnd(parent), m_choice(OfferedPrinterChoice())
 {
     m_pd.Flags = flags;
     if (printSetupOnly)
@@ -78,42 +67,100 @@ CPrintDialog::~CPrintDialog() = default;
 
 int CPrintDialog::DoModal()
 {
-    const int result = Hook() ? Hook()(*this) : RunPrinterDialog(*this);
-    if (result == IDOK)
-        CreatePrinterDC();
+    m_choice = OfferedPrinterChoice();
+    if (m_offeredLandscape && !m_choice.orientationChosen)
+        m_choice.landscape = *m_offeredLandscape;
+    const bool shownLandscape = m_choice.landscape;
+    const int result = Hook() ? Hook()(*this) : RunDialog();
+    if (result != IDOK)
+        return result;
+    if (m_choice.landscape != shownLandscape)
+        m_choice.orientationChosen = true;
+    RememberPrinterChoice(m_choice);
+    CreatePrinterDC();
     return result;
+}
+
+// Shows Qt's printer dialog on a printer set up as the choice says; an accepted dialog leaves
+// the user's choice in it.
+int CPrintDialog::RunDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    LoadIntoPrinter(m_choice, printer);
+    const bool pageRange = m_pd.Flags & PD_PAGENUMS;
+    printer.setPrintRange(pageRange ? QPrinter::PageRange : QPrinter::AllPages);
+    printer.setFromTo(pageRange ? m_pd.nFromPage : 0, pageRange ? m_pd.nToPage : 0);
+    CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    QPrintDialog dialog(&printer, parent ? parent->GetSafeHwnd() : nullptr);
+    dialog.setOptions(OptionsOf(*this));
+    dialog.setMinMax(m_pd.nMinPage, m_pd.nMaxPage);
+    if (m_printSetupOnly)
+        MakePrintSetup(dialog);
+    // Accepted without a printer to choose (no queue, and no file offered): nothing was chosen.
+    if (dialog.exec() != QDialog::Accepted ||
+        (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty()))
+        return IDCANCEL;
+    if (printer.printRange() == QPrinter::PageRange) {
+        m_pd.Flags |= PD_PAGENUMS;
+        m_pd.nFromPage = static_cast<WORD>(printer.fromPage());
+        m_pd.nToPage = static_cast<WORD>(printer.toPage());
+    } else {
+        m_pd.Flags &= ~PD_PAGENUMS;
+    }
+    const bool orientationChosen = m_choice.orientationChosen;
+    m_choice = ChoiceOf(printer);
+    m_choice.orientationChosen = orientationChosen;
+    return IDOK;
 }
 
 std::string CPrintDialog::GetDeviceName() const
 {
-    const QPrinter& printer = CurrentPrinterSelection();
-    return printer.outputFormat() == QPrinter::PdfFormat ? "PDF"
-                                                         : printer.printerName().toStdString();
+    return m_choice.PrintsToFile() ? "PDF" : m_choice.queue;
 }
 
 std::string CPrintDialog::GetFileName() const
 {
-    const QPrinter& printer = CurrentPrinterSelection();
-    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString()
-                                                         : std::string();
+    return m_choice.PrintsToFile() ? m_choice.pdfFile : std::string();
+}
+
+PageSet CPrintDialog::JobPageSet() const
+{
+    if (!m_choice.PrintsToFile())
+        return PageSet::All;
+    const std::string pageSet = m_choice.JobOption("page-set");
+    return pageSet == "odd" ? PageSet::Odd : pageSet == "even" ? PageSet::Even : PageSet::All;
+}
+
+bool CPrintDialog::JobPrintsInReverse() const
+{
+    return m_choice.PrintsToFile() && m_choice.JobOption("outputorder") == "reverse";
 }
 
 void CPrintDialog::ChoosePdfFile(const std::string& path)
 {
-    QPrinter& printer = CurrentPrinterSelection();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path));
+    m_choice.queue.clear();
+    m_choice.pdfFile = path;
+}
+
+void CPrintDialog::ChooseQueue(const std::string& queue)
+{
+    m_choice.queue = queue;
+    m_choice.pdfFile.clear();
+}
+
+void CPrintDialog::SetJobOption(const std::string& name, const std::string& value)
+{
+    m_choice.jobOptions.emplace_back(name, value);
 }
 
 void CPrintDialog::CreatePrinterDC()
 {
-    QPrinter& printer = CurrentPrinterSelection();
-    if (printer.outputFormat() == QPrinter::PdfFormat)
+    if (m_choice.PrintsToFile())
         m_pd.Flags |= PD_PRINTTOFILE;
     else
         m_pd.Flags &= ~PD_PRINTTOFILE;
     if (!(m_pd.Flags & PD_RETURNDC))
         return;
-    m_device = std::make_unique<PrinterDevice>(printer);
+    m_device = std::make_unique<PrinterDevice>(m_choice);
     m_pd.hDC = m_device.get();
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 // The printer dialog: which printer (a CUPS queue, or a PDF file), which pages, how many copies.
-// The program keeps one printer selection for its whole run: every printer dialog starts from
-// it and an accepted dialog stores the choice back (CWinApp::DoPrintDialog).
+// Every printer dialog starts from the printer the user chose last (PrinterSelection.h), and an
+// accepted one is remembered as the next one's start.
 
 #include "platform/Types.h"
+#include "platform/print/PrinterChoice.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CWnd;
@@ -52,31 +54,50 @@ public:
     CPrintDialog(const CPrintDialog&) = delete;
     CPrintDialog& operator=(const CPrintDialog&) = delete;
 
-    // Shows the dialog on the program's printer selection; IDOK stores the choice in the
-    // selection and, with PD_RETURNDC, makes m_pd.hDC. IDCANCEL changes nothing.
+    // Shows the dialog on the printer the user chose last; IDOK remembers the choice and, with
+    // PD_RETURNDC, makes m_pd.hDC. IDCANCEL changes nothing. A print setup dialog is captioned
+    // "Printer Setup" and accepted with "OK".
     int DoModal();
 
     bool IsPrintSetupOnly() const { return m_printSetupOnly; }
     CWnd* GetParent() const { return m_pParentWnd; }
 
-    // Of the printer selected: its queue name, or "PDF" for a file.
+    // The orientation a document fits best: the dialog opens with it, unless the user turned the
+    // sheet themselves in an earlier dialog.
+    void OfferOrientation(bool landscape) { m_offeredLandscape = landscape; }
+
+    // Of the printer chosen (or, before DoModal, offered): its queue name, or "PDF" for a file.
     std::string GetDeviceName() const;
     // With PD_PRINTTOFILE: the file the pages go to, chosen in the dialog (Qt's printer dialog
     // asks for it, so no second file dialog is needed).
     std::string GetFileName() const;
+    bool IsLandscape() const { return m_choice.landscape; }
 
-    // Test seam, for a hook (SetPrintDialogHook) standing in for the user: chooses the PDF file
-    // `path` as the printer (and so PD_PRINTTOFILE).
+    // What the job itself must do about the pages asked for: a PDF file takes the pages of the
+    // page set, in reverse order when asked; a queue picks and orders them itself, so for it the
+    // job prints every page in order.
+    PageSet JobPageSet() const;
+    bool JobPrintsInReverse() const;
+
+    // Test seams, for a hook (SetPrintDialogHook) standing in for the user: choose the PDF file
+    // `path` (and so PD_PRINTTOFILE) or the CUPS queue `queue`, turn the sheet, set a job option
+    // as the dialog's options would ("page-set", "even").
     void ChoosePdfFile(const std::string& path);
+    void ChooseQueue(const std::string& queue);
+    void ChooseLandscape(bool landscape) { m_choice.landscape = landscape; }
+    void SetJobOption(const std::string& name, const std::string& value);
 
     PRINTDLG m_pd;
 
 private:
-    // Makes the device context of the current selection, when the dialog returns one.
+    int RunDialog();
+    // Makes the device context of the printer chosen, when the dialog returns one.
     void CreatePrinterDC();
 
     bool m_printSetupOnly;
     CWnd* m_pParentWnd;
+    std::optional<bool> m_offeredLandscape;
+    PrinterChoice m_choice;
     std::unique_ptr<PrinterDevice> m_device;
 };
 

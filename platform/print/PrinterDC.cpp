@@ -3,8 +3,8 @@
 #include "platform/print/PrinterDevice.h"
 
 #include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 CPrinterDC::CPrinterDC(HDC printer)
     : PainterDC(printer->Pages(), QGuiApplication::font(), PaintLater{}), m_printer(printer)
@@ -15,6 +15,13 @@ CPrinterDC::~CPrinterDC()
 {
     if (IsPainting())
         AbortDoc();
+}
+
+CRect CPrinterDC::DrawableRect() const
+{
+    CRect rect{0, 0, GetDeviceCaps(HORZRES), GetDeviceCaps(VERTRES)};
+    DPtoLP(&rect);
+    return rect;
 }
 
 int CPrinterDC::StartDoc(const DOCINFO* info)
@@ -54,8 +61,9 @@ int CPrinterDC::EndDoc()
     if (!IsPainting())
         return SP_ERROR;
     End();
-    m_lastError.clear();
-    return m_printer->Finish(&m_lastError) ? 1 : SP_ERROR;
+    const std::optional<std::string> failure = m_printer->Finish();
+    m_lastError = failure.value_or("");
+    return failure ? SP_ERROR : 1;
 }
 
 int CPrinterDC::AbortDoc()

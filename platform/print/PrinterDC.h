@@ -30,6 +30,8 @@ public:
     ~CPrinterDC() override;
 
     HDC GetSafeHdc() const { return m_printer; }
+    // The page's drawable area, in logical units: (0, 0, HORZRES, VERTRES).
+    CRect DrawableRect() const;
 
     // Each answers a positive value, or SP_ERROR (negative) on failure.
     int StartDoc(const DOCINFO* info);
@@ -38,7 +40,8 @@ public:
     int EndDoc();
     int AbortDoc();
     int SetAbortProc(ABORTPROC procedure);
-    // Why the last EndDoc could not hand the pages over.
+    // Why the last EndDoc could not hand the pages over: a phrase ("the target is a folder"), or
+    // the system's reason.
     const std::string& LastError() const { return m_lastError; }
 
 private:

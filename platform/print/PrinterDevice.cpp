@@ -1,47 +1,43 @@
 #include "platform/print/PrinterDevice.h"
 
+#include "platform/QtText.h"
+#include "platform/print/QtPrinterChoice.h"
+
 #include <QDir>
-#include <QFile>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <cups/cups.h>
 #include <filesystem>
-#include <fstream>
-#include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 
-struct PrinterDevice::Destination {
-    std::string queue; // a CUPS queue, or empty for a file
-    std::string file;
+// The pages, drawn into a temporary file until they are handed over. The writer keeps its page
+// and resolution from the start, for measuring before the document opens.
+struct PrinterDevice::Document {
+    QFile file;
+    QPdfWriter pages{&file};
+    std::string temporaryPath; // empty while no document is open
     std::string title;
-    int copies = 1;
-    bool collate = true;
-    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
 };
 
 namespace
 {
 
-QString FromUtf8(const std::string& text)
+QString FileName(const std::string& path)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// Options a CUPS queue takes with a PDF file, from the printer dialog's choices.
+// Options a CUPS queue takes with a PDF file.
 class CupsOptions
 {
 public:
-    CupsOptions(int copies, bool collate, QPrinter::DuplexMode duplex)
+    explicit CupsOptions(const std::vector<std::pair<std::string, std::string>>& options)
     {
-        Add("copies", std::to_string(copies));
-        Add("collate", collate ? "true" : "false");
-        if (duplex == QPrinter::DuplexNone)
-            Add("sides", "one-sided");
-        else if (duplex == QPrinter::DuplexLongSide)
-            Add("sides", "two-sided-long-edge");
-        else if (duplex == QPrinter::DuplexShortSide)
-            Add("sides", "two-sided-short-edge");
+        for (const auto& [name, value] : options)
+            m_count = cupsAddOption(name.c_str(), value.c_str(), m_count, &m_options);
     }
     ~CupsOptions() { cupsFreeOptions(m_count, m_options); }
     CupsOptions(const CupsOptions&) = delete;
@@ -51,46 +47,43 @@ public:
     cups_option_t* Options() const { return m_options; }
 
 private:
-    void Add(const char* name, const std::string& value)
-    {
-        m_count = cupsAddOption(name, value.c_str(), m_count, &m_options);
-    }
-
     int m_count = 0;
     cups_option_t* m_options = nullptr;
 };
 
-// Qt's PDF writer does not tell of a write that failed (a full disk, a file-size limit). The
-// last line it writes is "%%EOF", so a PDF that ends with it reached the disk whole.
-bool IsCompletePdf(const std::string& path)
+// A new file gets the mode every program's new files get (0666 less the umask); a file it
+// replaces keeps its own.
+std::filesystem::perms ModeFor(const std::string& target)
 {
-    constexpr std::string_view kLastLine = "%%EOF\n";
-    std::ifstream file(path, std::ios::binary);
-    if (!file.seekg(-static_cast<std::streamoff>(kLastLine.size()), std::ios::end))
-        return false;
-    std::string tail(kLastLine.size(), '\0');
-    return file.read(tail.data(), static_cast<std::streamsize>(tail.size())) && tail == kLastLine;
+    struct stat existing {
+    };
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return static_cast<std::filesystem::perms>(existing.st_mode & 07777);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<std::filesystem::perms>(0666 & ~mask);
+}
+
+// Moves the finished pages to `target`; the reason when they could not go there.
+std::optional<std::string> MoveInto(const std::string& pages, const std::string& target)
+{
+    std::error_code failure;
+    std::filesystem::permissions(pages, ModeFor(target), failure);
+    if (!failure)
+        std::filesystem::rename(pages, target, failure);
+    if (!failure)
+        return std::nullopt;
+    if (failure == std::errc::is_a_directory)
+        return "the target is a folder";
+    return failure.message();
 }
 
 } // namespace
 
-PrinterDevice::PrinterDevice(const QPrinter& printer)
-    : m_pages(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_destination(std::make_unique<Destination>())
+PrinterDevice::PrinterDevice(const PrinterChoice& choice)
+    : m_choice(choice), m_document(std::make_unique<Document>())
 {
-    m_pages->setOutputFormat(QPrinter::PdfFormat);
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        m_destination->file = printer.outputFileName().toStdString();
-    } else {
-        m_destination->queue = printer.printerName().toStdString();
-        // The queue's own resolution, so that pages are laid out as the printer prints them.
-        m_pages->setResolution(printer.resolution());
-    }
-    m_pages->setPageLayout(printer.pageLayout());
-    m_pages->setColorMode(printer.colorMode());
-    m_destination->copies = printer.copyCount();
-    m_destination->collate = printer.collateCopies();
-    m_destination->duplex = printer.duplex();
+    SetUpPages(m_document->pages, choice);
 }
 
 PrinterDevice::~PrinterDevice()
@@ -98,92 +91,89 @@ PrinterDevice::~PrinterDevice()
     Discard();
 }
 
-std::unique_ptr<PrinterDevice> PrinterDevice::ForPdfFile(const std::string& path)
+std::unique_ptr<PrinterDevice> PrinterDevice::ForQueue(PrinterChoice choice)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(FromUtf8(path));
-    return std::make_unique<PrinterDevice>(printer);
-}
-
-std::unique_ptr<PrinterDevice> PrinterDevice::ForPrinter(const std::string& name)
-{
-    const QPrinterInfo queue = QPrinterInfo::printerInfo(FromUtf8(name));
+    const QPrinterInfo queue = QPrinterInfo::printerInfo(QStringOf(choice.queue));
     if (queue.isNull())
         return nullptr;
     QPrinter printer(queue, QPrinter::HighResolution);
-    return std::make_unique<PrinterDevice>(printer);
+    if (choice.paper.empty())
+        choice.paper = printer.pageLayout().pageSize().key().toStdString();
+    LoadIntoPrinter(choice, printer);
+    const PrinterChoice own = ChoiceOf(printer);
+    choice.resolution = own.resolution;
+    choice.border = own.border;
+    return std::make_unique<PrinterDevice>(choice);
 }
 
-bool PrinterDevice::PrintsToFile() const
+QPagedPaintDevice& PrinterDevice::Pages() const
 {
-    return m_destination->queue.empty();
-}
-
-QPrinter& PrinterDevice::Pages() const
-{
-    return *m_pages;
+    return m_document->pages;
 }
 
 bool PrinterDevice::Open(const std::string& title, const std::string& output)
 {
     Discard();
     if (!output.empty()) {
-        m_destination->queue.clear();
-        m_destination->file = output;
+        m_choice.queue.clear();
+        m_choice.pdfFile = output;
     }
-    if (PrintsToFile() && m_destination->file.empty())
+    if (m_choice.PrintsToFile() && m_choice.pdfFile.empty())
         return false;
     // A file is written beside its final place and moved there when complete; a queue's pages
     // wait in the temporary folder.
-    const QString pattern = PrintsToFile() ? FromUtf8(m_destination->file) + ".XXXXXX"
-                                           : QDir::tempPath() + "/mirsekdof-print-XXXXXX.pdf";
-    QTemporaryFile pages(pattern);
-    pages.setAutoRemove(false);
-    if (!pages.open())
+    QTemporaryFile unique(m_choice.PrintsToFile()
+                              ? FileName(m_choice.pdfFile) + ".XXXXXX"
+                              : QDir::tempPath() + "/mirsekdof-print-XXXXXX.pdf");
+    unique.setAutoRemove(false);
+    if (!unique.open())
         return false;
-    if (PrintsToFile())
-        pages.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    m_temporaryFile = QFile::encodeName(pages.fileName()).toStdString();
-    m_pages->setOutputFileName(pages.fileName());
-    m_pages->setDocName(FromUtf8(title));
-    m_destination->title = title;
+    Document& document = *m_document;
+    document.temporaryPath = QFile::encodeName(unique.fileName()).toStdString();
+    unique.close();
+    document.file.setFileName(unique.fileName());
+    if (!document.file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Discard();
+        return false;
+    }
+    document.pages.setTitle(QStringOf(title));
+    document.title = title;
     return true;
 }
 
-bool PrinterDevice::Finish(std::string* error)
+std::optional<std::string> PrinterDevice::Finish()
 {
-    if (m_temporaryFile.empty())
-        return false;
-    bool delivered = false;
-    if (!IsCompletePdf(m_temporaryFile)) {
-        if (error)
-            *error = "not all of the pages could be written to disk";
-    } else if (PrintsToFile()) {
-        std::error_code failure;
-        const QByteArray target = QFile::encodeName(FromUtf8(m_destination->file));
-        std::filesystem::rename(m_temporaryFile, target.toStdString(), failure);
-        delivered = !failure;
-        if (failure && error)
-            *error = failure.message();
+    Document& document = *m_document;
+    if (document.temporaryPath.empty())
+        return "the document was never opened";
+    // The PDF writer does not tell of a write that failed (a full disk, a file-size limit); the
+    // file it writes to does.
+    const bool written = document.file.flush() && document.file.error() == QFileDevice::NoError;
+    document.file.close();
+    std::optional<std::string> failure;
+    if (!written) {
+        failure = "not all of the pages could be written to disk";
+    } else if (m_choice.PrintsToFile()) {
+        failure = MoveInto(document.temporaryPath, m_choice.pdfFile);
+        if (!failure)
+            document.temporaryPath.clear();
     } else {
-        const Destination& to = *m_destination;
-        const CupsOptions options(to.copies, to.collate, to.duplex);
-        delivered = cupsPrintFile(to.queue.c_str(), m_temporaryFile.c_str(), to.title.c_str(),
-                                  options.Count(), options.Options()) != 0;
-        if (!delivered && error)
-            *error = cupsLastErrorString();
+        const CupsOptions options(m_choice.jobOptions);
+        if (cupsPrintFile(m_choice.queue.c_str(), document.temporaryPath.c_str(),
+                          document.title.c_str(), options.Count(), options.Options()) == 0)
+            failure = cupsLastErrorString();
     }
     Discard();
-    return delivered;
+    return failure;
 }
 
 void PrinterDevice::Discard()
 {
-    if (m_temporaryFile.empty())
+    Document& document = *m_document;
+    document.file.close();
+    if (document.temporaryPath.empty())
         return;
     std::error_code ignored;
-    std::filesystem::remove(m_temporaryFile, ignored);
-    m_temporaryFile.clear();
+    std::filesystem::remove(document.temporaryPath, ignored);
+    document.temporaryPath.clear();
 }

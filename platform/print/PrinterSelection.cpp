@@ -1,25 +1,42 @@
 #include "platform/print/PrinterSelection.h"
 
-#include <QCoreApplication>
-#include <QPrinter>
+#include "platform/print/PaperSizes.h"
+#include "platform/system/RememberedChoices.h"
 
 namespace
 {
 
-// Owned by the application object, so the printer goes before the window system does.
-class SelectionHolder : public QObject
+constexpr std::string_view kGroup = "Printer";
+constexpr std::string_view kLandscape = "landscape";
+constexpr std::string_view kPortrait = "portrait";
+constexpr std::string_view kTrue = "true";
+
+std::string ValueOf(const RememberedValues& values, std::string_view key)
 {
-public:
-    explicit SelectionHolder(QObject* application) : QObject(application) {}
-    QPrinter printer{QPrinter::HighResolution};
-};
+    const auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
+}
 
 } // namespace
 
-QPrinter& CurrentPrinterSelection()
+PrinterChoice OfferedPrinterChoice()
 {
-    static SelectionHolder* holder = nullptr;
-    if (!holder)
-        holder = new SelectionHolder(QCoreApplication::instance());
-    return holder->printer;
+    const RememberedValues remembered = Recall(kGroup);
+    PrinterChoice choice;
+    choice.queue = ValueOf(remembered, "queue");
+    choice.pdfFile = ValueOf(remembered, "pdfFile");
+    // A paper size this Qt does not know is the locale's again.
+    choice.paper = PaperSizeKey(ValueOf(remembered, "paper")).value_or("");
+    choice.landscape = ValueOf(remembered, "orientation") == kLandscape;
+    choice.orientationChosen = ValueOf(remembered, "orientationChosen") == kTrue;
+    return choice;
+}
+
+void RememberPrinterChoice(const PrinterChoice& choice)
+{
+    Remember(kGroup, {{"queue", choice.queue},
+                      {"pdfFile", choice.PrintsToFile() ? choice.pdfFile : std::string()},
+                      {"paper", choice.paper},
+                      {"orientation", std::string(choice.landscape ? kLandscape : kPortrait)},
+                      {"orientationChosen", choice.orientationChosen ? "true" : "false"}});
 }

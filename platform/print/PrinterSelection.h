@@ -1,8 +1,11 @@
 #pragma once
 
-// Inside the platform: the program's printer selection, kept for the whole run, which every
-// printer dialog starts from and an accepted one changes.
+// The printer the next printer dialog offers: the one the user chose last, in this run or, as the
+// program remembers it, in an earlier one. What is remembered is where the pages go (the queue,
+// or "Print to File (PDF)" with its path), the paper and the orientation; copies and the like
+// start afresh at every job.
 
-class QPrinter;
+#include "platform/print/PrinterChoice.h"
 
-QPrinter& CurrentPrinterSelection();
+PrinterChoice OfferedPrinterChoice();
+void RememberPrinterChoice(const PrinterChoice& choice);

@@ -310,8 +310,13 @@ bool CWnd::IsIconic() const
 CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();
-    if (m_hWnd)
-        m_hWnd->setFocus(Qt::OtherFocusReason);
+    if (!m_hWnd)
+        return previous;
+    // The keyboard goes to a window that is not active (a dialog whose print job has just
+    // closed its progress window) by making it active, as it does on the original platform.
+    if (!m_hWnd->isActiveWindow())
+        m_hWnd->activateWindow();
+    m_hWnd->setFocus(Qt::OtherFocusReason);
     return previous;
 }
 

@@ -1,4 +1,4 @@
-#include "PdfText.h"
+#include "ChartTestSupport.h"
 #include "UiTestSupport.h"
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
@@ -29,50 +29,6 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
-using Texts = std::vector<std::string>;
-
-// What the calculator hands over for "Nikon D70", "0.0310", 50 mm.
-charts::ChartInputs MetersInputs()
-{
-    charts::ChartInputs inputs;
-    inputs.unit = optics::DistanceUnit::Meters;
-    inputs.unitsText = "meters";
-    inputs.circleOfConfusionMm = 0.03;
-    inputs.circleOfConfusionText = "0.0300";
-    inputs.focalLengthMm = 50.0;
-    inputs.focalLengthText = "50.0";
-    return inputs;
-}
-
-QListView* ListView(CWnd& list)
-{
-    return qobject_cast<QListView*>(list.GetSafeHwnd());
-}
-
-// Clicks an entry of a multiple-selection list as the user does (a click toggles it).
-void ClickEntry(CListBox& list, const char* text)
-{
-    QListView* view = ListView(list);
-    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole,
-                                                       text, 1, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << text;
-    view->scrollTo(found.front());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(found.front()).center());
-}
-
-void ClickButton(CDialog& dialog, int id)
-{
-    QTest::mouseClick(qobject_cast<QPushButton*>(dialog.GetDlgItem(id)->GetSafeHwnd()),
-                      Qt::LeftButton);
-}
-
-void ClickHeading(CReportCtrl& chart, int column)
-{
-    QHeaderView* header = qobject_cast<QTableView*>(chart.GetSafeHwnd())->horizontalHeader();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
-}
 
 Texts Headings(CReportCtrl& chart)
 {
@@ -80,14 +36,6 @@ Texts Headings(CReportCtrl& chart)
     for (int column = 0; column < chart.GetColumnCount(); ++column)
         headings.push_back(chart.GetHeadingText(column));
     return headings;
-}
-
-Texts Column(CReportCtrl& chart, int column)
-{
-    Texts texts;
-    for (int row = 0; row < chart.GetItemCount(); ++row)
-        texts.push_back(chart.GetItemText(row, column));
-    return texts;
 }
 
 Texts Row(CReportCtrl& chart, int row)
@@ -102,28 +50,6 @@ Texts Row(CReportCtrl& chart, int row)
 QRect ItemRect(CDialog& dialog, int id)
 {
     return dialog.GetDlgItem(id)->GetSafeHwnd()->geometry();
-}
-
-// How often "List Print" came up: a chart that prints accepts it as it comes ("Print ..").
-int g_setupDialogRuns = 0;
-
-// Runs a chart dialog of type Chart, handing it to `steps`, then closes it.
-template <class Chart> void RunChart(const std::function<void(Chart&)>& steps)
-{
-    ModalRunScope scope([&steps](CDialog& dialog) {
-        if (dynamic_cast<CListPrintSetup*>(&dialog)) {
-            ++g_setupDialogRuns;
-            ClickButton(dialog, IDOK);
-            return;
-        }
-        // Focus changes, which the distance list follows, need the window active.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
-        steps(dynamic_cast<Chart&>(dialog));
-        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Escape);
-    });
-    Chart chart;
-    chart.SetChartInputs(MetersInputs());
-    chart.DoModal();
 }
 
 TEST(HyperfocalChart, GeneratesFromTheSelectionsInListOrder)
@@ -192,11 +118,11 @@ TEST(HyperfocalChart, IsBuiltWithTheKeyboardAlone)
                                             "item1040", "item1", "item2"));
         // Typing finds an entry from the caret on and moves the caret there; Space selects it.
         ClickEntry(chart.m_listLens, "100.0");
-        QTest::keyClick(ListView(chart.m_listLens), Qt::Key_Home);
-        QTest::keyClicks(ListView(chart.m_listLens), "50");
+        QTest::keyClick(ListViewOf(chart.m_listLens), Qt::Key_Home);
+        QTest::keyClicks(ListViewOf(chart.m_listLens), "50");
         EXPECT_EQ(chart.m_listLens.GetSelItems(), std::vector<int>{194});
-        EXPECT_EQ(ListView(chart.m_listLens)->currentIndex().data().toString(), "50.0");
-        QTest::keyClick(ListView(chart.m_listLens), Qt::Key_Space);
+        EXPECT_EQ(ListViewOf(chart.m_listLens)->currentIndex().data().toString(), "50.0");
+        QTest::keyClick(ListViewOf(chart.m_listLens), Qt::Key_Space);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), "f/8");
         EXPECT_EQ(chart.m_listFStop.GetSelCount(), 0);
@@ -227,7 +153,7 @@ TEST(DofChart, IsBuiltWithTheKeyboardAlone)
 
         QTest::keyClick(start, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* distances = ListView(chart.m_listDistance);
+        QWidget* distances = ListViewOf(chart.m_listDistance);
         ASSERT_EQ(QApplication::focusWidget(), distances);
         ClickEntry(chart.m_listDistance, "5.00");
         QTest::keyClick(distances, Qt::Key_Home);
@@ -247,8 +173,8 @@ TEST(DofChart, IsBuiltWithTheKeyboardAlone)
 TEST(DofChart, ARebuiltDistanceListShowsItsStart)
 {
     RunChart<CDOFChart>([](CDOFChart& chart) {
-        auto* distances = qobject_cast<QAbstractScrollArea*>(ListView(chart.m_listDistance));
-        ListView(chart.m_listDistance)->scrollToBottom();
+        auto* distances = qobject_cast<QAbstractScrollArea*>(ListViewOf(chart.m_listDistance));
+        ListViewOf(chart.m_listDistance)->scrollToBottom();
         ASSERT_GT(distances->verticalScrollBar()->value(), 0);
         ASSERT_TRUE(
             ChooseItem(qobject_cast<QComboBox*>(chart.m_comboIncrement.GetSafeHwnd()), "0.50"));
@@ -564,98 +490,6 @@ TEST(ChartWindows, AWideChartKeepsItsLensesInViewWhenScrolledSideways)
         EXPECT_THAT(Column(chart.m_listChart, 0), ElementsAre("100.0 mm", "50.0 mm"));
         EXPECT_EQ(sideways->value(), sideways->maximum());
     });
-}
-
-// While it lives, the printer dialog chooses a PDF file in a folder of its own.
-class PrintingToPdf
-{
-public:
-    PrintingToPdf()
-    {
-        g_setupDialogRuns = 0;
-        SetPrintDialogHook([this](CPrintDialog& dialog) {
-            ++printerDialogRuns;
-            dialog.ChoosePdfFile(file.string());
-            return IDOK;
-        });
-    }
-    ~PrintingToPdf() { SetPrintDialogHook({}); }
-    PrintingToPdf(const PrintingToPdf&) = delete;
-    PrintingToPdf& operator=(const PrintingToPdf&) = delete;
-
-    // The pages' text; empty when nothing was printed.
-    std::string Text() const { return PdfText(file); }
-
-    QTemporaryDir folder;
-    std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "chart.pdf";
-    int printerDialogRuns = 0;
-};
-
-TEST(ChartPrinting, ADofChartPrintsAsShownUnderItsHeader)
-{
-    PrintingToPdf printer;
-    RunChart<CDOFChart>([&printer](CDOFChart& chart) {
-        ClickEntry(chart.m_listDistance, "2.00");
-        ClickEntry(chart.m_listDistance, "10.00");
-        ClickEntry(chart.m_listFStop, "f/8");
-        ClickButton(chart, IDC_DOF_GENERATE);
-        // Sorted by the distance, largest first: the rows print in the order shown.
-        ClickHeading(chart.m_listChart, 0);
-        ClickHeading(chart.m_listChart, 0);
-        const Texts shown = Column(chart.m_listChart, 0);
-        // Shown as a graph, the chart still prints as its table.
-        ClickButton(chart, IDC_DOF_VIEW);
-        ClickButton(chart, IDC_DOF_PRINT);
-        EXPECT_TRUE(chart.GetSafeHwnd()->isEnabled()) << "takes input again after the job";
-
-        const std::string text = printer.Text();
-        EXPECT_THAT(text, testing::ContainsRegex("^Mirsek.DOF +Page 1 of 1\n"
-                                                 "Depth of Field Chart\n\n"
-                                                 "Units = meters\n"
-                                                 "Focal Length = 50.0 mm\n"
-                                                 "Circle of Confusion = 0.0300 mm\n"));
-        EXPECT_THAT(text, testing::HasSubstr("https://www.fotrima.example/mirsekdof"));
-        std::size_t previous = text.find("Distance");
-        for (const std::string& label : shown) {
-            const std::size_t at = text.find("\n" + label + " ");
-            EXPECT_GT(at, previous) << label;
-            previous = at;
-        }
-    });
-    EXPECT_EQ(g_setupDialogRuns, 1);
-    EXPECT_EQ(printer.printerDialogRuns, 1);
-}
-
-TEST(ChartPrinting, AHyperfocalChartPrintsWithItsLegendAndNoFocalLength)
-{
-    PrintingToPdf printer;
-    RunChart<HyperfocusChartDlg>([](HyperfocusChartDlg& chart) {
-        ClickEntry(chart.m_listLens, "50.0");
-        ClickEntry(chart.m_listFStop, "f/8");
-        ClickButton(chart, IDC_HF_GENERATE);
-        ClickButton(chart, IDC_HF_PRINT);
-    });
-    const std::string text = printer.Text();
-    EXPECT_THAT(text, testing::ContainsRegex("^Mirsek.DOF +Page 1 of 1\n"
-                                             "Hyperfocal Chart\n\n"
-                                             "Units = meters\n"
-                                             "Circle of Confusion = 0.0300 mm\n"
-                                             "HF = Hyperfocal Distance\n"
-                                             "NF = Near Focus Distance\n"));
-    EXPECT_THAT(text, testing::ContainsRegex("50.0 mm +10.47 +5.23"));
-}
-
-TEST(ChartPrinting, AChartWithoutRowsPrintsNothingAndAsksNothing)
-{
-    PrintingToPdf printer;
-    RunChart<CDOFChart>([](CDOFChart& chart) { ClickButton(chart, IDC_DOF_PRINT); });
-    RunChart<HyperfocusChartDlg>([](HyperfocusChartDlg& chart) {
-        ClickButton(chart, IDC_HF_GENERATE); // no lens selected: no rows
-        ClickButton(chart, IDC_HF_PRINT);
-    });
-    EXPECT_EQ(g_setupDialogRuns, 0);
-    EXPECT_EQ(printer.printerDialogRuns, 0);
-    EXPECT_FALSE(std::filesystem::exists(printer.file));
 }
 
 } // namespace

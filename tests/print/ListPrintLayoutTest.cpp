@@ -1,7 +1,6 @@
 #include "print/ListPrintLayout.h"
 
 #include "RecordingDC.h"
-#include "platform/list/HeaderCtrl.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,36 +14,53 @@ using testing::Field;
 
 // Cells read "r<row>c<column>"; the three fonts have faces of their own so that the recording
 // tells header, table and footer apart. At 254 units an inch the 10 mm margins are 100 units,
-// the 8 pt content font is 28 units high, so a row is 32 high and 33 apart.
+// the gap between a rule and its text 5, the 8 pt content font is 28 units high, so a row is
+// 28 + 2 × 5 = 38 high and 39 apart.
 class TestLayout : public ListPrintLayout
 {
 public:
     TestLayout(int rows, std::vector<PrintColumn> columns)
     {
         SetColumns(columns);
-        m_nRows = rows;
+        SetRowCount(rows);
         m_strHeaderFont = "Header";
         m_strContentFont = "Content";
         m_strFooterFont = "Footer";
     }
 
+    // A cell's text in place of the list's, for one column.
+    std::function<std::string(int row)> cellsOfColumn1;
+
 protected:
-    std::string CellText(int row, int column) const override
+    std::string_view CellText(int row, int column) const override
     {
-        return "r" + std::to_string(row) + "c" + std::to_string(column);
+        m_cell = column == 1 && cellsOfColumn1
+                     ? cellsOfColumn1(row)
+                     : "r" + std::to_string(row) + "c" + std::to_string(column);
+        return m_cell;
     }
+
+private:
+    mutable std::string m_cell;
 };
 
 const std::vector<PrintColumn> kTwoColumns = {{100, HDF_LEFT, "Distance"},
                                               {300, HDF_RIGHT, "Near"}};
 
-// A page 1,200 wide: 1,000 between the margins. 600 high: with no header and no footer, 368
+// A page 1,200 wide: 1,000 between the margins. 700 high: with no header and no footer, 462
 // below the heading row, room for 10 rows.
-constexpr CRect kPage{0, 0, 1200, 600};
+constexpr CRect kPage{0, 0, 1200, 700};
 
 bool IsCell(const RecordingDC::Text& text)
 {
     return text.text.starts_with('r');
+}
+
+std::vector<RecordingDC::Text> Cells(const RecordingDC& dc)
+{
+    std::vector<RecordingDC::Text> cells;
+    std::copy_if(dc.texts.begin(), dc.texts.end(), std::back_inserter(cells), IsCell);
+    return cells;
 }
 
 TEST(ListPrintLayout, TenRowsAPageMakeThreePagesOfThirtyAndFourOfThirtyOne)
@@ -52,9 +68,9 @@ TEST(ListPrintLayout, TenRowsAPageMakeThreePagesOfThirtyAndFourOfThirtyOne)
     for (const auto& [rows, pages] : {std::pair{30, 3}, std::pair{31, 4}}) {
         TestLayout layout(rows, kTwoColumns);
         RecordingDC dc(kPage.right, kPage.bottom);
-        layout.Layout(&dc, kPage);
-        EXPECT_EQ(layout.m_nRowHeight, 32);
-        EXPECT_EQ(layout.m_nRowsPerPage, 10);
+        EXPECT_EQ(layout.Layout(&dc, kPage), PrintLayoutProblem::None);
+        EXPECT_EQ(layout.RowHeight(), 38);
+        EXPECT_EQ(layout.RowsPerPage(), 10);
         EXPECT_EQ(layout.PageCount(), pages) << rows << " rows";
     }
 }
@@ -66,19 +82,15 @@ TEST(ListPrintLayout, TheLastPageRunsToTheFullLengthWithEmptyRuledRows)
     layout.Layout(&dc, kPage);
     layout.DrawPage(&dc, kPage, 4, 4);
 
-    std::vector<RecordingDC::Text> cells;
-    std::copy_if(dc.texts.begin(), dc.texts.end(), std::back_inserter(cells), IsCell);
+    const std::vector<RecordingDC::Text> cells = Cells(dc);
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0].text, "r30c0");
-    EXPECT_EQ(cells[0].rect, (CRect{100, 132, 350, 164}));
-    EXPECT_EQ(cells[0].format, DT_LEFT | DT_VCENTER);
     EXPECT_EQ(cells[1].text, "r30c1");
-    EXPECT_EQ(cells[1].format, DT_RIGHT | DT_VCENTER);
 
-    // Ten rows ruled below the heading row (row tops 33 apart), the column edges down to the
+    // Ten rows ruled below the heading row (row tops 39 apart), the column edges down to the
     // tenth row's bottom, and the bottom rule under it.
     for (int row = 0; row < 10; ++row) {
-        const int top = 132 + 33 * row;
+        const int top = 138 + 39 * row;
         EXPECT_THAT(dc.lines,
                     Contains(testing::AllOf(Field(&RecordingDC::Line::from, CPoint{100, top}),
                                             Field(&RecordingDC::Line::to, CPoint{1100, top}))))
@@ -86,12 +98,44 @@ TEST(ListPrintLayout, TheLastPageRunsToTheFullLengthWithEmptyRuledRows)
     }
     for (const int edge : {100, 350, 1100}) {
         EXPECT_THAT(dc.lines,
-                    Contains(testing::AllOf(Field(&RecordingDC::Line::from, CPoint{edge, 461}),
-                                            Field(&RecordingDC::Line::to, CPoint{edge, 132}))));
+                    Contains(testing::AllOf(Field(&RecordingDC::Line::from, CPoint{edge, 527}),
+                                            Field(&RecordingDC::Line::to, CPoint{edge, 138}))));
     }
     EXPECT_THAT(dc.lines,
-                Contains(testing::AllOf(Field(&RecordingDC::Line::from, CPoint{100, 462}),
-                                        Field(&RecordingDC::Line::to, CPoint{1100, 462}))));
+                Contains(testing::AllOf(Field(&RecordingDC::Line::from, CPoint{100, 528}),
+                                        Field(&RecordingDC::Line::to, CPoint{1100, 528}))));
+}
+
+// Numbers line up on their decimal points when they are right-aligned; a word in a column of
+// numbers goes with them. Headings are in the bold of the content font, where their column's
+// texts are. No text comes nearer than the gap to a rule.
+TEST(ListPrintLayout, CellsKeepAGapToTheirRulesAndNumbersAlignRight)
+{
+    const std::vector<PrintColumn> columns = {{100, HDF_LEFT, "Distance"}, {300, HDF_LEFT, "Far"}};
+    TestLayout layout(2, columns);
+    layout.cellsOfColumn1 = [](int row) { return row == 0 ? "12.4169" : "Infinity"; };
+    RecordingDC dc(kPage.right, kPage.bottom);
+    layout.Layout(&dc, kPage);
+    layout.DrawPage(&dc, kPage, 1, 1);
+
+    ASSERT_EQ(dc.texts.size(), 6u);
+    const RecordingDC::Text& distance = dc.texts[0];
+    EXPECT_EQ(distance.text, "Distance");
+    EXPECT_EQ(distance.rect, (CRect{105, 100, 345, 138}));
+    EXPECT_EQ(distance.format, DT_LEFT | DT_VCENTER);
+    EXPECT_TRUE(distance.bold);
+    const RecordingDC::Text& far = dc.texts[1];
+    EXPECT_EQ(far.text, "Far");
+    EXPECT_EQ(far.format, DT_RIGHT | DT_VCENTER);
+    EXPECT_EQ(far.rect, (CRect{355, 100, 1095, 138}));
+
+    EXPECT_EQ(dc.texts[2].text, "r0c0");
+    EXPECT_EQ(dc.texts[2].rect, (CRect{105, 138, 345, 176}));
+    EXPECT_FALSE(dc.texts[2].bold);
+    EXPECT_EQ(dc.texts[3].text, "12.4169");
+    EXPECT_EQ(dc.texts[3].format, DT_RIGHT | DT_VCENTER);
+    EXPECT_EQ(dc.texts[5].text, "Infinity");
+    EXPECT_EQ(dc.texts[5].format, DT_RIGHT | DT_VCENTER);
 }
 
 TEST(ListPrintLayout, WithoutHeaderAndPageNumberTheHeadingRowStartsAtTheTopMargin)
@@ -104,7 +148,7 @@ TEST(ListPrintLayout, WithoutHeaderAndPageNumberTheHeadingRowStartsAtTheTopMargi
     ASSERT_FALSE(dc.lines.empty());
     EXPECT_EQ(dc.lines.front().from, (CPoint{100, 100}));
     EXPECT_EQ(dc.lines.front().to, (CPoint{1100, 100}));
-    EXPECT_THAT(dc.rectangles, ElementsAre(CRect{100, 100, 350, 132}, CRect{350, 100, 1100, 132}));
+    EXPECT_THAT(dc.rectangles, ElementsAre(CRect{100, 100, 350, 138}, CRect{350, 100, 1100, 138}));
     EXPECT_TRUE(dc.TextsIn("Header").empty());
 }
 
@@ -135,10 +179,11 @@ TEST(ListPrintLayout, AHeaderOfSeveralLinesSitsLeftOfThePageNumberOnItsFirstLine
     const std::vector<RecordingDC::Text> footer = dc.TextsIn("Footer");
     ASSERT_EQ(footer.size(), 1u);
     EXPECT_EQ(footer[0].rect.top, 1100 - 23);
-    EXPECT_EQ(layout.m_nFooterHeight, 23);
+    EXPECT_EQ(layout.FooterHeight(), 23);
 }
 
-TEST(ListPrintLayout, ColumnsKeepTheirProportionsAcrossTheWidthBetweenTheMargins)
+// As long as every text fits, the columns keep the proportions of their widths on screen.
+TEST(ListPrintLayout, ColumnsThatShowTheirTextsKeepTheirProportions)
 {
     struct Case {
         std::vector<PrintColumn> columns;
@@ -154,19 +199,147 @@ TEST(ListPrintLayout, ColumnsKeepTheirProportionsAcrossTheWidthBetweenTheMargins
         TestLayout layout(1, c.columns);
         RecordingDC dc(kPage.right, kPage.bottom);
         layout.Layout(&dc, kPage);
-        EXPECT_EQ(layout.m_pColumnPos, c.edges);
+        ASSERT_EQ(layout.BandCount(), 1);
+        EXPECT_EQ(layout.Bands().front().edges, c.edges);
     }
 }
 
-TEST(ListPrintLayout, APageWithoutRoomForARowGivesNoPages)
+// Between margins 300 wide, "Distance", "f/2 Near", "f/2 Far", "f/4 Near" and "f/4 Far" need
+// 90, 90, 80, 90 and 80 (their headings and a gap on each side): two bands, the f-stops kept
+// whole, each led by the distance and stretched to the page's width.
+TEST(ListPrintLayout, ColumnsTooWideForThePageGoIntoBandsOfPagesLedByTheFirstColumn)
 {
-    TestLayout layout(30, kTwoColumns);
-    layout.m_nMarginTop = 27;
-    layout.m_nMarginBottom = 27;
-    RecordingDC dc(kPage.right, kPage.bottom);
-    layout.Layout(&dc, kPage);
-    EXPECT_LE(layout.m_nRowsPerPage, 0);
-    EXPECT_EQ(layout.PageCount(), 0);
+    const std::vector<PrintColumn> columns = {{100, 0, "Distance"},
+                                              {100, 0, "f/2 Near"},
+                                              {100, 0, "f/2 Far"},
+                                              {100, 0, "f/4 Near"},
+                                              {100, 0, "f/4 Far"}};
+    TestLayout layout(25, columns);
+    layout.m_strPageFormat = "Page %d of %d";
+    const CRect page{0, 0, 500, 700};
+    RecordingDC dc(page.right, page.bottom);
+    ASSERT_EQ(layout.Layout(&dc, page), PrintLayoutProblem::None);
+    EXPECT_EQ(layout.NaturalWidth(0), 90);
+    EXPECT_EQ(layout.NaturalWidth(2), 80);
+    ASSERT_EQ(layout.BandCount(), 2);
+    EXPECT_THAT(layout.Bands()[0].columns, ElementsAre(0, 1, 2));
+    EXPECT_THAT(layout.Bands()[1].columns, ElementsAre(0, 3, 4));
+    EXPECT_THAT(layout.Bands()[1].edges, ElementsAre(0, 103, 207, 300));
+    // 25 rows, 9 a page under the page number: three blocks of two pages.
+    EXPECT_EQ(layout.RowsPerPage(), 9);
+    EXPECT_EQ(layout.PageCount(), 6);
+
+    // A block's pages come together, left band first, and every page counts.
+    struct Expected {
+        int page;
+        std::vector<std::string> firstRow;
+    };
+    const Expected pages[] = {{1, {"r0c0", "r0c1", "r0c2"}},
+                              {2, {"r0c0", "r0c3", "r0c4"}},
+                              {3, {"r9c0", "r9c1", "r9c2"}},
+                              {6, {"r18c0", "r18c3", "r18c4"}}};
+    for (const Expected& expected : pages) {
+        RecordingDC drawn(page.right, page.bottom);
+        layout.DrawPage(&drawn, page, expected.page, 6);
+        EXPECT_EQ(drawn.TextsIn("Header").front().text,
+                  "Page " + std::to_string(expected.page) + " of 6");
+        std::vector<std::string> firstRow;
+        for (const RecordingDC::Text& cell : Cells(drawn))
+            if (firstRow.size() < 3)
+                firstRow.push_back(cell.text);
+        EXPECT_EQ(firstRow, expected.firstRow) << "page " << expected.page;
+    }
+}
+
+// The printer cannot print into its border: a margin narrower than the border is the border,
+// a wider one is measured from the paper's edge.
+TEST(ListPrintLayout, MarginsAreMeasuredFromThePapersEdge)
+{
+    TestLayout layout(1, kTwoColumns);
+    layout.m_nMarginLeft = 5; // inside the 8 mm border: the border
+    layout.m_nMarginTop = 20; // 20 mm from the edge, 12 mm into the drawable area
+    RecordingDC dc(1200 - 160, 700 - 160);
+    dc.SetSheet(1200, 700, 80, 80);
+    const CRect drawable{0, 0, 1200 - 160, 700 - 160};
+    layout.Layout(&dc, drawable);
+    layout.DrawPage(&dc, drawable, 1, 1);
+    // The heading row's top rule runs from the left to the right margin.
+    ASSERT_FALSE(dc.lines.empty());
+    EXPECT_EQ(dc.lines.front().from, (CPoint{0, 200 - 80}));
+    EXPECT_EQ(dc.lines.front().to, (CPoint{1200 - 100 - 80, 200 - 80}));
+}
+
+TEST(ListPrintLayout, APageThatCannotHoldTheListSaysWhy)
+{
+    struct Case {
+        const char* what;
+        int marginsAcross;
+        int marginsDown;
+        int rows;
+        PrintLayoutProblem problem;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no room down", 10, 30, 30, PrintLayoutProblem::NoRoom, "no room for a single row"},
+        {"no room across", 60, 10, 30, PrintLayoutProblem::NoRoom, "no room for a single row"},
+        {"a column too wide", 55, 10, 30, PrintLayoutProblem::ColumnTooWide, "too wide"},
+        {"too many pages", 10, 10, 10 * 65535, PrintLayoutProblem::TooManyPages,
+         "The list needs 65.?535 pages, more than the 65.?534 one print job can hold"},
+    };
+    for (const Case& c : cases) {
+        TestLayout layout(c.rows, kTwoColumns);
+        layout.m_nMarginLeft = layout.m_nMarginRight = c.marginsAcross;
+        layout.m_nMarginTop = layout.m_nMarginBottom = c.marginsDown;
+        RecordingDC dc(kPage.right, kPage.bottom);
+        EXPECT_EQ(layout.Layout(&dc, kPage), c.problem) << c.what;
+        EXPECT_THAT(layout.ProblemMessage(), testing::ContainsRegex(c.message)) << c.what;
+    }
+}
+
+TEST(ColumnBands, BandsAreFewEvenAndKeepGroupsTogether)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> widths;
+        std::vector<bool> startsGroup;
+        int page;
+        std::vector<std::vector<int>> columns;
+    };
+    const std::vector<bool> groupsOfTwo = {false, true, false, true, false};
+    const std::vector<bool> noGroups(7, true);
+    const Case cases[] = {
+        {"all fit", {30, 20, 20}, {false, true, true}, 100, {{0, 1, 2}}},
+        {"a group starts where the page ends",
+         {30, 20, 20, 20, 20},
+         groupsOfTwo,
+         75,
+         {{0, 1, 2}, {0, 3, 4}}},
+        {"a group that would be cut moves on",
+         {30, 20, 20, 20, 20},
+         groupsOfTwo,
+         95,
+         {{0, 1, 2}, {0, 3, 4}}},
+        {"as even as the fewest bands allow",
+         {10, 10, 10, 10, 10, 10, 10},
+         noGroups,
+         50,
+         {{0, 1, 2, 3}, {0, 4, 5, 6}}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::vector<ColumnBand>> bands =
+            SplitIntoBands(c.widths, c.startsGroup, c.page);
+        ASSERT_TRUE(bands) << c.what;
+        std::vector<std::vector<int>> columns;
+        for (const ColumnBand& band : *bands) {
+            columns.push_back(band.columns);
+            EXPECT_EQ(band.edges.front(), 0) << c.what;
+            EXPECT_EQ(band.edges.back(), c.page) << c.what;
+        }
+        EXPECT_EQ(columns, c.columns) << c.what;
+    }
+    EXPECT_THAT(SplitIntoBands(std::vector<int>{10, 10, 10, 10}, noGroups, 50)->front().edges,
+                ElementsAre(0, 12, 25, 37, 50));
+    EXPECT_FALSE(SplitIntoBands(std::vector<int>{50, 60}, {false, true}, 100));
 }
 
 } // namespace

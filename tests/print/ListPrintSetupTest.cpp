@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -345,6 +348,29 @@ TEST_F(ListPrintSetupTest, PrinterSetupChoosesThePrinterAndStaysOpen)
                                             PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION});
         EXPECT_EQ(CPrintDialog(false).GetFileName(), c.fileAfter);
     }
+}
+
+// Qt's printer dialog, shown to set the printer up only: it prints nothing, and says so.
+TEST_F(ListPrintSetupTest, PrinterSetupIsCaptionedAsSuchAndAcceptedWithOk)
+{
+    const CWinApp application;
+    QString caption;
+    QString accept;
+    Run([&](QWidget& window) {
+        QTimer::singleShot(0, [&] {
+            auto* printer = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(printer, nullptr);
+            caption = printer->windowTitle();
+            auto* buttons = printer->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            accept = buttons->button(QDialogButtonBox::Ok)->text();
+            printer->reject();
+        });
+        Click(window, IDC_PRINTER_SETUP);
+        Click(window, IDCANCEL);
+    });
+    EXPECT_EQ(caption, "Printer Setup");
+    EXPECT_EQ(accept, "OK");
 }
 
 // A saved face selects the first listed face that begins with it (letters in either case); one

@@ -67,6 +67,8 @@ public:
     {
         SetPrintDialogHook([this](CPrintDialog& dialog) {
             dialog.ChoosePdfFile(file.string());
+            for (const auto& [name, value] : options)
+                dialog.SetJobOption(name, value);
             if (range) {
                 dialog.m_pd.Flags |= PD_PAGENUMS;
                 dialog.m_pd.nFromPage = range->first;
@@ -91,6 +93,7 @@ public:
     QTemporaryDir folder;
     std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "chart.pdf";
     std::optional<std::pair<WORD, WORD>> range;
+    std::vector<std::pair<std::string, std::string>> options; // as the dialog's options set them
 };
 
 // The millisecond clock, moved by the test.
@@ -161,6 +164,40 @@ TEST(PrinterJob, APageRangeIsKeptWithinThePagesThereAre)
     RecordingJob job(4);
     job.DoPrint();
     EXPECT_THAT(job.pages, ElementsAre(2u, 3u, 4u));
+}
+
+// A file cannot pick odd or even pages or turn their order itself: the job does it for the file
+// as the printer dialog asked.
+TEST(PrinterJob, AFileGetsThePageSetAndOrderTheDialogAskedFor)
+{
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> options;
+        std::vector<UINT> pages;
+    };
+    const Case cases[] = {
+        {{{"page-set", "even"}}, {2, 4}},
+        {{{"page-set", "odd"}}, {1, 3, 5}},
+        {{{"outputorder", "reverse"}}, {5, 4, 3, 2, 1}},
+        {{{"page-set", "odd"}, {"outputorder", "reverse"}}, {5, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        PrintToPdf printer;
+        printer.options = c.options;
+        RecordingJob job(5);
+        job.DoPrint();
+        EXPECT_EQ(job.pages, c.pages);
+        EXPECT_THAT(printer.FilesLeft(), ElementsAre("chart.pdf"));
+    }
+}
+
+TEST(PrinterJob, PagesThatCannotBeHandedOverAreToldInOneSentence)
+{
+    PrintToPdf printer;
+    printer.file = printer.file.parent_path();
+    MessageBoxRecorder boxes;
+    RecordingJob job(2);
+    job.DoPrint();
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Could not finish print job: the target is a folder."));
 }
 
 TEST(PrinterJob, CancelFinishesThePageInHandThenAbortsLeavingNoFile)

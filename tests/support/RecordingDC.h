@@ -3,7 +3,8 @@
 // A device context that draws nothing and records what it is asked to draw, with metrics simple
 // enough to work out by hand: 254 units an inch (a millimetre is 10 units), every character as
 // wide as `kCharWidth` and a line as high as the selected font's character height. Lines,
-// polylines and texts keep the colour they were drawn in.
+// polylines and texts keep the colour they were drawn in. Its drawable area is the whole sheet,
+// unless a printer's unprintable border is set around it.
 
 #include "platform/draw/DC.h"
 
@@ -24,6 +25,7 @@ public:
         UINT format;
         std::string face;
         COLORREF colour;
+        bool bold;
     };
     struct Line {
         CPoint from;
@@ -44,6 +46,13 @@ public:
 
     RecordingDC(int width, int height) : m_width(width), m_height(height) {}
 
+    // A sheet `width` by `height` whose drawable area starts `left` and `top` in from its edge.
+    void SetSheet(int width, int height, int left, int top)
+    {
+        m_sheet = {width, height};
+        m_border = {left, top};
+    }
+
     void FillSolidRect(const CRect& rect, COLORREF colour) override
     {
         fills.push_back({rect, colour});
@@ -62,7 +71,7 @@ public:
             measured.push_back(std::string(text));
             return height;
         }
-        texts.push_back({std::string(text), *rect, format, Face(), GetTextColor()});
+        texts.push_back({std::string(text), *rect, format, Face(), GetTextColor(), IsBold()});
         return height;
     }
 
@@ -87,6 +96,14 @@ public:
         case LOGPIXELSX:
         case LOGPIXELSY:
             return kUnitsPerInch;
+        case PHYSICALWIDTH:
+            return m_sheet.cx > 0 ? m_sheet.cx : m_width;
+        case PHYSICALHEIGHT:
+            return m_sheet.cy > 0 ? m_sheet.cy : m_height;
+        case PHYSICALOFFSETX:
+            return m_border.x;
+        case PHYSICALOFFSETY:
+            return m_border.y;
         default:
             return 0;
         }
@@ -150,6 +167,12 @@ private:
                                                                        : 16;
     }
 
+    bool IsBold() const
+    {
+        LOGFONT font;
+        return GetCurrentFont() && GetCurrentFont()->GetLogFont(&font) && font.lfWeight >= FW_BOLD;
+    }
+
     std::string Face() const
     {
         LOGFONT font;
@@ -158,4 +181,6 @@ private:
 
     int m_width;
     int m_height;
+    CSize m_sheet;
+    CPoint m_border;
 };
