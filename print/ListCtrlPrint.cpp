@@ -48,7 +48,7 @@ void VisitSetup(ListPrintLayout& job, CListPrintSetup& dialog, Visit visit)
 
 // A remembered number that the dialog would not take (a damaged file) leaves the value as it
 // was; margins are the numbers with the narrowest range, and no font is larger.
-void Recall(const RememberedValues& remembered, std::string_view key, int& value)
+void RecallValue(const RememberedValues& remembered, std::string_view key, int& value)
 {
     const auto found = remembered.find(key);
     if (found == remembered.end())
@@ -58,7 +58,7 @@ void Recall(const RememberedValues& remembered, std::string_view key, int& value
         value = *number;
 }
 
-void Recall(const RememberedValues& remembered, std::string_view key, std::string& value)
+void RecallValue(const RememberedValues& remembered, std::string_view key, std::string& value)
 {
     if (const auto found = remembered.find(key); found != remembered.end())
         value = found->second;
@@ -72,6 +72,35 @@ std::string TextOf(int value)
 std::string TextOf(const std::string& value)
 {
     return value;
+}
+
+// The dialog starts from the job's values as the user chose them last.
+void LoadSetup(ListPrintLayout& job, CListPrintSetup& dialog)
+{
+    const RememberedValues remembered = Recall(kRememberedSetup);
+    VisitSetup(job, dialog, [&remembered](std::string_view key, auto& value, auto& field) {
+        if (!key.empty())
+            RecallValue(remembered, key, value);
+        field = value;
+    });
+}
+
+// The dialog's values into the job.
+void TakeSetup(ListPrintLayout& job, CListPrintSetup& dialog)
+{
+    VisitSetup(job, dialog,
+               [](std::string_view, auto& value, const auto& field) { value = field; });
+}
+
+// The job's setup, for the next print and the next start.
+void RememberSetup(ListPrintLayout& job, CListPrintSetup& dialog)
+{
+    RememberedValues chosen;
+    VisitSetup(job, dialog, [&chosen](std::string_view key, const auto& value, const auto&) {
+        if (!key.empty())
+            chosen.insert_or_assign(std::string(key), TextOf(value));
+    });
+    Remember(kRememberedSetup, chosen);
 }
 
 } // namespace
@@ -117,29 +146,15 @@ bool CListCtrlPrint::ReadList()
 bool CListCtrlPrint::RunSetupDialog()
 {
     CListPrintSetup setup;
-    const RememberedValues remembered = Recall(kRememberedSetup);
-    VisitSetup(*this, setup, [&remembered](std::string_view key, auto& job, auto& dialog) {
-        if (!key.empty())
-            Recall(remembered, key, job);
-        dialog = job;
-    });
-    const auto takeChoices = [this, &setup] {
-        VisitSetup(*this, setup,
-                   [](std::string_view, auto& job, const auto& dialog) { job = dialog; });
-    };
-    setup.m_showPreview = [this, &setup, &takeChoices] {
-        takeChoices();
+    LoadSetup(*this, setup);
+    setup.m_showPreview = [this, &setup] {
+        TakeSetup(*this, setup);
         return ShowPreview(&setup);
     };
     if (setup.DoModal() != IDOK)
         return false;
-    takeChoices();
-    RememberedValues chosen;
-    VisitSetup(*this, setup, [&chosen](std::string_view key, const auto& job, const auto&) {
-        if (!key.empty())
-            chosen.insert_or_assign(std::string(key), TextOf(job));
-    });
-    Remember(kRememberedSetup, chosen);
+    TakeSetup(*this, setup);
+    RememberSetup(*this, setup);
     return true;
 }
 

@@ -158,7 +158,11 @@ std::optional<std::string> PrinterDevice::Finish()
         if (!failure)
             document.temporaryPath.clear();
     } else {
-        const CupsOptions options(m_choice.jobOptions);
+        // The queue prints the pages on the paper they were laid out on, not its own default.
+        std::vector<std::pair<std::string, std::string>> jobOptions = m_choice.jobOptions;
+        jobOptions.emplace_back("media",
+                                document.pages.pageLayout().pageSize().key().toStdString());
+        const CupsOptions options(jobOptions);
         if (cupsPrintFile(m_choice.queue.c_str(), document.temporaryPath.c_str(),
                           document.title.c_str(), options.Count(), options.Options()) == 0)
             failure = cupsLastErrorString();

@@ -3,8 +3,6 @@
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
 #include "app/HyperfocusChartDlg.h"
-#include "platform/print/PrintDialog.h"
-#include "print/ListPrintSetup.h"
 #include "res/Resource.h"
 
 #include <QApplication>
@@ -12,12 +10,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
-#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>

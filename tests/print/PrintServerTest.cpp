@@ -57,19 +57,21 @@ QDialog* ShownDialog(const char* className)
     return nullptr;
 }
 
-// In the printer's properties: four pages to a sheet.
-void ChooseFourPagesASheet()
+// In the printer's properties: Letter paper, four pages to a sheet.
+void ChooseInThePrintersProperties()
 {
     QDialog* properties = ShownDialog("QPrintPropertiesDialog");
     ASSERT_NE(properties, nullptr);
+    auto* paper = Child<QComboBox>(properties, "pageSizeCombo");
     auto* perSheet = Child<QComboBox>(properties, "pagesPerSheetCombo");
-    ASSERT_NE(perSheet, nullptr);
+    ASSERT_TRUE(paper && perSheet);
+    paper->setCurrentIndex(paper->findText("Letter", Qt::MatchStartsWith));
     perSheet->setCurrentIndex(perSheet->findText("4 (2x2)"));
     properties->accept();
 }
 
 // The user, in Qt's own printer dialog: the queue, even pages only, last page first, and in the
-// printer's properties four pages to a sheet; then Print.
+// printer's properties Letter paper and four pages to a sheet; then Print.
 void ChooseInTheDialog()
 {
     QDialog* dialog = ShownDialog("QPrintDialog");
@@ -79,7 +81,7 @@ void ChooseInTheDialog()
     auto* pageSet = Child<QComboBox>(dialog, "pageSetCombo");
     pageSet->setCurrentIndex(pageSet->findText("Even Pages"));
     Child<QCheckBox>(dialog, "reverse")->setChecked(true);
-    QTimer::singleShot(0, ChooseFourPagesASheet);
+    QTimer::singleShot(0, ChooseInThePrintersProperties);
     Child<QPushButton>(dialog, "properties")->click();
     dialog->accept();
 }
@@ -100,6 +102,8 @@ TEST(PrintServer, WhatThePrinterDialogChoseReachesTheQueue)
     EXPECT_EQ(attributes.at("page-set"), "even");
     EXPECT_EQ(attributes.at("outputorder"), "reverse");
     EXPECT_EQ(attributes.at("number-up"), "4");
+    // The pages were laid out on Letter: the queue prints them on it.
+    EXPECT_EQ(attributes.at("media"), "Letter");
 }
 
 // Writing a file needs no print server: not from the window's job, not from the command line.
