@@ -55,10 +55,10 @@ private:
 // replaces keeps its own.
 std::filesystem::perms ModeFor(const std::string& target)
 {
-    struct stat existing {
-    };
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return static_cast<std::filesystem::perms>(existing.st_mode & 07777);
+    std::error_code unknown;
+    const std::filesystem::file_status existing = std::filesystem::status(target, unknown);
+    if (std::filesystem::is_regular_file(existing))
+        return existing.permissions();
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return static_cast<std::filesystem::perms>(0666 & ~mask);

@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -108,7 +107,7 @@ TEST_F(PrintedChart, WideChartsPrintEveryCellWhole)
 
         // The first block of rows starts with 1.00 on each of its bands' pages.
         const auto bands = std::count_if(pages.begin(), pages.end(), [](const std::string& page) {
-            return std::regex_search(page, std::regex("\n *1\\.00 "));
+            return testing::Value(page, testing::ContainsRegex("\n *1\\.00 "));
         });
         ASSERT_GT(bands, 1);
         // CSV ends its lines with CR LF.

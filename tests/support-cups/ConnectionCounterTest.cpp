@@ -39,8 +39,9 @@ TEST(ConnectionCounter, CountsLibcupsLookingForPrinters)
     const ConnectionCounter counter;
     {
         const UsingCupsServer target(counter.Path());
-        cups_dest_t* destinations = nullptr;
-        cupsFreeDests(cupsGetDests2(CUPS_HTTP_DEFAULT, &destinations), destinations);
+        // A plain request: looking printers up through cupsGetDests2 would also browse the
+        // network, where a machine's own service discovery runs.
+        ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, ippNewRequest(IPP_OP_CUPS_GET_PRINTERS), "/"));
     }
     EXPECT_GE(counter.Connections(), 1);
 }
