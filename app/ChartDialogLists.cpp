@@ -4,6 +4,9 @@
 #include "platform/controls/ListBox.h"
 #include "platform/window/Dialog.h"
 
+#include <string_view>
+#include <unordered_set>
+
 void FillFStopList(CListBox& list)
 {
     for (const charts::FStopEntry& stop : charts::FStopTable) {
@@ -28,6 +31,17 @@ std::vector<std::string> SelectedTexts(const CListBox& list)
     for (const int entry : selected)
         texts.push_back(list.GetText(entry));
     return texts;
+}
+
+void SelectEntries(CListBox& list, const std::vector<std::string>& texts)
+{
+    const std::unordered_set<std::string_view> wanted(texts.begin(), texts.end());
+    if (wanted.empty())
+        return;
+    for (int entry = 0; entry < list.GetCount(); ++entry) {
+        if (wanted.contains(list.GetText(entry)))
+            list.SetSel(entry, true);
+    }
 }
 
 int ClearChart(CReportCtrl& list, int columnCount, const CDialog& dialog)

@@ -19,6 +19,8 @@ void FillFStopList(CListBox& list);
 std::vector<charts::FStopEntry> SelectedFStops(const CListBox& list);
 // The texts of the selected entries, in list order.
 std::vector<std::string> SelectedTexts(const CListBox& list);
+// Selects the entries whose texts `texts` holds (in any order); others stay as they are.
+void SelectEntries(CListBox& list, const std::vector<std::string>& texts);
 
 // Deletes the `columnCount` columns the chart list holds and all its rows; returns the width the
 // next chart's columns are laid out for: the list's client width in `dialog` at its template

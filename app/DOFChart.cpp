@@ -1,11 +1,13 @@
 #include "app/DOFChart.h"
 
+#include "app/ChartCommands.h"
 #include "app/ChartDialogLists.h"
 #include "app/ChartPrinting.h"
 #include "charts/ChartLists.h"
 #include "charts/ChartPrintTexts.h"
 #include "platform/window/MessageBox.h"
 #include "res/Dialogs.h"
+#include "text/ClassicNumberText.h"
 #include "text/LocalNumberFormat.h"
 
 namespace
@@ -13,6 +15,17 @@ namespace
 
 // The dialog reads at most this many characters of the start and end fields.
 constexpr int kRangeFieldBufferSize = 15;
+// What the start and end fields take: nine digits, a point and four decimals fill their 14
+// characters; no minus sign.
+constexpr int kRangeWholeDigits = -9;
+constexpr int kRangeDecimals = 4;
+
+// Where the window keeps what it remembers.
+constexpr std::string_view kStart = "start";
+constexpr std::string_view kEnd = "end";
+constexpr std::string_view kIncrement = "increment";
+constexpr std::string_view kDistances = "distances";
+constexpr std::string_view kFStops = "fstops";
 
 // The graph of a chart: for each f-stop the near and far limits are the band's lower and upper
 // curve and the hyperfocal distance its mark. The far limit is at most twice the near limit up to
@@ -35,7 +48,14 @@ LineGraphData GraphOf(charts::DofCurves curves, const std::string& units)
 
 } // namespace
 
-CDOFChart::CDOFChart(CWnd* parent) : CDialog(res::kDofChartDialog, parent) {}
+CDOFChart::CDOFChart(CWnd* parent)
+    : CDialog(res::kDofChartDialog, parent), m_editEnd(kRangeWholeDigits, kRangeDecimals),
+      m_editStart(kRangeWholeDigits, kRangeDecimals)
+{
+    // The chart reads the fields with '.' as the point, whatever the user's language.
+    m_editEnd.UseClassicSymbols();
+    m_editStart.UseClassicSymbols();
+}
 
 void CDOFChart::SetChartInputs(const charts::ChartInputs& inputs)
 {
@@ -80,8 +100,9 @@ const MessageMap* CDOFChart::GetMessageMap() const
 bool CDOFChart::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_editStart.SetWindowText("1.0");
-    m_editEnd.SetWindowText("100.0");
+    m_memory.RestorePlacement(*this);
+    m_editStart.SetWindowText(m_memory.Text(kStart, "1.0"));
+    m_editEnd.SetWindowText(m_memory.Text(kEnd, "100.0"));
     m_listChart.ShowGridLines(true);
     m_graphChart.ShowWindow(SW_HIDE);
     m_graphChart.SetEmptyText("Choose distances and f-stops, then Generate Chart.");
@@ -89,10 +110,52 @@ bool CDOFChart::OnInitDialog()
     m_comboIncrement.ResetContent();
     for (const std::string& increment : charts::MakeIncrementList())
         m_comboIncrement.AddString(increment);
-    m_comboIncrement.SelectString(-1, charts::kInitialIncrement);
+    if (m_comboIncrement.SelectString(-1, m_memory.Text(kIncrement, charts::kInitialIncrement)) ==
+        CB_ERR)
+        m_comboIncrement.SelectString(-1, charts::kInitialIncrement);
     RebuildDistanceList();
     FillFStopList(m_listFStop);
+    m_memory.RestoreSelection(m_listDistance, kDistances);
+    m_memory.RestoreSelection(m_listFStop, kFStops);
+    SetChartKeys(m_listChart, &m_graphChart);
+    // A chart starts with its distances: the keyboard does too, at the first one chosen.
+    const std::vector<int> chosen = m_listDistance.GetSelItems();
+    m_listDistance.SetCaretIndex(chosen.empty() ? 0 : chosen.front());
+    m_listDistance.SetFocus();
+    return false;
+}
+
+void CDOFChart::RememberChart()
+{
+    m_memory.KeepPlacement(*this);
+    m_memory.KeepText(kStart, m_editStart.GetWindowText(kRangeFieldBufferSize));
+    m_memory.KeepText(kEnd, m_editEnd.GetWindowText(kRangeFieldBufferSize));
+    const int increment = m_comboIncrement.GetCurSel();
+    if (increment != CB_ERR)
+        m_memory.KeepText(kIncrement, m_comboIncrement.GetLBText(increment));
+    m_memory.KeepSelection(m_listDistance, kDistances);
+    m_memory.KeepSelection(m_listFStop, kFStops);
+    m_memory.KeepColumnWidths(m_listChart);
+    m_memory.Remember();
+}
+
+ChartView CDOFChart::View()
+{
+    return {*this, m_listChart, m_showingGraph ? &m_graphChart : nullptr, "Depth of Field Chart",
+            charts::DofChartHeader(m_strUnits, m_strCamera, m_strFocalLength, m_strCoC)};
+}
+
+bool CDOFChart::OnContextMenu(CWnd* window, CPoint point)
+{
+    if (window != &m_listChart && window != &m_graphChart)
+        return CDialog::OnContextMenu(window, point);
+    ShowChartMenu(View(), point);
     return true;
+}
+
+bool CDOFChart::OnCmdMsg(int id, Notify code)
+{
+    return (code == Notify::Command && RunChartCommand(View(), id)) || CDialog::OnCmdMsg(id, code);
 }
 
 // A user who presses Enter after typing a range wants the distances, not the dialog closed and
@@ -106,7 +169,16 @@ void CDOFChart::OnOK()
         RebuildDistanceList();
         return;
     }
+    m_closing = true;
+    RememberChart();
     CDialog::OnOK();
+}
+
+void CDOFChart::OnCancel()
+{
+    m_closing = true;
+    RememberChart();
+    CDialog::OnCancel();
 }
 
 // Runs whenever the increment changes and whenever start or end loses the focus, changed or not.
@@ -118,26 +190,44 @@ void CDOFChart::RebuildDistanceList()
     const std::string step =
         increment == CB_ERR ? std::string() : m_comboIncrement.GetLBText(increment);
 
+    // The distances chosen stay chosen where the new list still holds them.
+    const std::vector<std::string> chosen = SelectedTexts(m_listDistance);
     m_listDistance.ResetContent();
     const charts::DistanceList distances =
         charts::MakeDistanceList(start, end, step, charts::kMaxDistanceEntries);
     for (const std::string& distance : distances.entries)
         m_listDistance.AddString(distance);
+    SelectEntries(m_listDistance, chosen);
+    TellAboutRange(start, end, step, distances.reachedLimit);
+}
 
-    const std::string range = start + '\n' + end + '\n' + step;
-    if (distances.reachedLimit && range != m_limitToldFor) {
-        m_limitToldFor = range;
+void CDOFChart::TellAboutRange(std::string_view start, std::string_view end, std::string_view step,
+                               bool reachedLimit)
+{
+    std::string range = std::string(start) + '\n' + std::string(end) + '\n' + std::string(step);
+    // A window closing with a field emptied has nothing more to say.
+    if (m_closing || range == m_rangeToldFor)
+        return;
+    const bool positive = text::ReadDouble(start) > 0 && text::ReadDouble(end) > 0;
+    if (!positive) {
+        MessageBox("You must enter a non-zero, positive distance as Start and as End.",
+                   "Depth of Field Chart", MB_OK | MB_ICONEXCLAMATION);
+    } else if (reachedLimit) {
         const std::string limit =
             text::FormatLocalNumber(std::to_string(charts::kMaxDistanceEntries), 0);
         MessageBox("The distance list stops at its first " + limit +
                        " distances, short of the end value. Choose a larger increment or a "
                        "shorter range to reach the end.",
                    "Depth of Field Chart", MB_OK | MB_ICONINFORMATION);
+    } else {
+        return;
     }
+    m_rangeToldFor = std::move(range);
 }
 
 void CDOFChart::OnGenerateChart()
 {
+    m_memory.KeepColumnWidths(m_listChart);
     const int width = ClearChart(m_listChart, m_nChartColumns, *this);
     charts::ChartInputs inputs;
     inputs.unit = m_nUnits;
@@ -149,6 +239,7 @@ void CDOFChart::OnGenerateChart()
     m_nChartColumns = ShowChart(m_listChart, charts::BuildDofTable(SelectedTexts(m_listDistance),
                                                                    SelectedFStops(m_listFStop),
                                                                    inputs, width, &curves));
+    m_memory.RestoreColumnWidths(m_listChart);
     m_graphChart.SetData(GraphOf(std::move(curves), m_strUnits));
 }
 

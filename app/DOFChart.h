@@ -5,15 +5,18 @@
 // distance list follows the start, end and increment fields. The chart shows as a table or as a
 // graph of the near and far limits over the distance.
 
+#include "app/ChartMemory.h"
 #include "charts/ChartBuilders.h"
+#include "controls/AMSNumericEdit.h"
 #include "controls/LineGraph.h"
 #include "controls/ReportCtrl.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
 #include "platform/window/Dialog.h"
 
 #include <string>
+
+struct ChartView;
 
 class CDOFChart : public CDialog
 {
@@ -30,8 +33,8 @@ public:
     int m_nChartColumns = 0;
     CReportCtrl m_listChart;
     CLineGraph m_graphChart;
-    CEdit m_editEnd;
-    CEdit m_editStart;
+    CAMSNumericEdit m_editEnd;
+    CAMSNumericEdit m_editStart;
     CComboBox m_comboIncrement;
     CListBox m_listDistance;
     CListBox m_listFStop;
@@ -45,6 +48,10 @@ protected:
     bool OnInitDialog() override;
     // Enter in the start, end or increment field applies that field; elsewhere it closes.
     void OnOK() override;
+    void OnCancel() override;
+    // The chart's commands (ChartCommands.h), from its context menu and its keys.
+    bool OnContextMenu(CWnd* window, CPoint point) override;
+    bool OnCmdMsg(int id, Notify code) override;
     const MessageMap* GetMessageMap() const override;
 
     void RebuildDistanceList();
@@ -54,7 +61,17 @@ protected:
     void OnSwitchView();
 
 private:
+    ChartView View();
+    // Keeps the window's place, inputs and selections for its next opening.
+    void RememberChart();
+    // Tells the user, once for a range, what is wrong with it: a start or end that is no
+    // positive distance, or a list that stops at its limit.
+    void TellAboutRange(std::string_view start, std::string_view end, std::string_view step,
+                        bool reachedLimit);
+
     bool m_showingGraph = false;
-    // The range whose distance list last stopped at the limit, so the user hears of it once.
-    std::string m_limitToldFor;
+    bool m_closing = false;
+    // The range the user was last told about, so the user hears of it once.
+    std::string m_rangeToldFor;
+    ChartMemory m_memory{"DofChart"};
 };

@@ -238,11 +238,11 @@ void CDUVUzizDlg::OnCalculate()
     SetDlgItemText(IDC_HYPERFOCAL, texts.hyperfocal);
     SetDlgItemText(IDC_COC, texts.circleOfConfusion);
     SetDlgItemText(IDC_TOTAL, texts.totalDepth);
-    m_diagram.SetPicture(ResultDiagram(
-        result, input.distance, optics::kDistanceUnitNames[static_cast<std::size_t>(input.unit)],
-        optics::DiffractionNoteFor(result.cocMm, input.fNumber,
-                                   m_comboFStop.GetLBText(m_comboFStop.GetCurSel())),
-        text::UserNumberFormatSettings()));
+    m_diagram.SetPicture(
+        ResultDiagram(input, result,
+                      optics::DiffractionNoteFor(result.cocMm, input.fNumber,
+                                                 m_comboFStop.GetLBText(m_comboFStop.GetCurSel())),
+                      text::UserNumberFormatSettings()));
 }
 
 // Typing recalculates nothing; a new choice in a list does, once there is a distance.

@@ -1,10 +1,20 @@
 #include "app/HyperfocusChartDlg.h"
 
+#include "app/ChartCommands.h"
 #include "app/ChartDialogLists.h"
 #include "app/ChartPrinting.h"
 #include "charts/ChartLists.h"
 #include "charts/ChartPrintTexts.h"
 #include "res/Dialogs.h"
+
+namespace
+{
+
+// Where the window keeps what it remembers.
+constexpr std::string_view kLenses = "lenses";
+constexpr std::string_view kFStops = "fstops";
+
+} // namespace
 
 HyperfocusChartDlg::HyperfocusChartDlg(CWnd* parent) : CDialog(res::kHyperfocalChartDialog, parent)
 {
@@ -46,11 +56,56 @@ bool HyperfocusChartDlg::OnInitDialog()
     for (const std::string& lens : charts::MakeLensList())
         m_listLens.AddString(lens);
     FillFStopList(m_listFStop);
+    m_memory.RestorePlacement(*this);
+    m_memory.RestoreSelection(m_listLens, kLenses);
+    m_memory.RestoreSelection(m_listFStop, kFStops);
+    SetChartKeys(m_listChart, nullptr);
     return true;
+}
+
+void HyperfocusChartDlg::RememberChart()
+{
+    m_memory.KeepPlacement(*this);
+    m_memory.KeepSelection(m_listLens, kLenses);
+    m_memory.KeepSelection(m_listFStop, kFStops);
+    m_memory.KeepColumnWidths(m_listChart);
+    m_memory.Remember();
+}
+
+void HyperfocusChartDlg::OnOK()
+{
+    RememberChart();
+    CDialog::OnOK();
+}
+
+void HyperfocusChartDlg::OnCancel()
+{
+    RememberChart();
+    CDialog::OnCancel();
+}
+
+ChartView HyperfocusChartDlg::View()
+{
+    return {*this, m_listChart, nullptr, "Hyperfocal Chart",
+            charts::HyperfocalChartHeader(m_strUnits, m_strCamera, m_strCoC)};
+}
+
+bool HyperfocusChartDlg::OnContextMenu(CWnd* window, CPoint point)
+{
+    if (window != &m_listChart)
+        return CDialog::OnContextMenu(window, point);
+    ShowChartMenu(View(), point);
+    return true;
+}
+
+bool HyperfocusChartDlg::OnCmdMsg(int id, Notify code)
+{
+    return (code == Notify::Command && RunChartCommand(View(), id)) || CDialog::OnCmdMsg(id, code);
 }
 
 void HyperfocusChartDlg::OnGenerateChart()
 {
+    m_memory.KeepColumnWidths(m_listChart);
     const int width = ClearChart(m_listChart, m_nChartColumns, *this);
     charts::ChartInputs inputs;
     inputs.unit = m_nUnits;
@@ -58,6 +113,7 @@ void HyperfocusChartDlg::OnGenerateChart()
     m_nChartColumns = ShowChart(
         m_listChart, charts::BuildHyperfocalTable(SelectedTexts(m_listLens),
                                                   SelectedFStops(m_listFStop), inputs, width));
+    m_memory.RestoreColumnWidths(m_listChart);
 }
 
 void HyperfocusChartDlg::OnPrintChart()

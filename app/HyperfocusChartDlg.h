@@ -3,12 +3,15 @@
 // "Hyperfocal Chart": for the lenses and f-stops the user picks, the hyperfocal distance (HF)
 // and the near focus distance at that setting (NF), in a report list the user can sort.
 
+#include "app/ChartMemory.h"
 #include "charts/ChartBuilders.h"
 #include "controls/ReportCtrl.h"
 #include "platform/controls/ListBox.h"
 #include "platform/window/Dialog.h"
 
 #include <string>
+
+struct ChartView;
 
 class HyperfocusChartDlg : public CDialog
 {
@@ -35,4 +38,16 @@ protected:
 
     void OnGenerateChart();
     void OnPrintChart();
+    // Closing keeps the window's place and selections for its next opening.
+    void OnOK() override;
+    void OnCancel() override;
+    // The chart's commands (ChartCommands.h), from its context menu and its keys.
+    bool OnContextMenu(CWnd* window, CPoint point) override;
+    bool OnCmdMsg(int id, Notify code) override;
+
+private:
+    ChartView View();
+    void RememberChart();
+
+    ChartMemory m_memory{"HyperfocalChart"};
 };

@@ -1,10 +1,13 @@
 // The largest chart a user can ask for, through the real depth-of-field chart dialog: all
-// 100,000 distances of the list (start 1, end 1e12, step 0.05) and all 36 f-stops, 100,001 rows
-// of 109 columns, generated and shown, then sorted by clicking headings, drawn as a graph, and
-// previewed as it prints.
+// 100,000 distances of the list (start 1, end 5001, step 0.05: the list stops at its limit) and
+// all 36 f-stops, 100,001 rows of 109 columns, generated and shown, then sorted by clicking
+// headings, drawn as a graph, previewed as it prints, copied and saved; and, for comparison, the
+// command line writing the same chart as CSV.
 
 #include "app/DOFChart.h"
+#include "cli/CommandLine.h"
 #include "platform/print/PreviewWindow.h"
+#include "platform/window/FileDialog.h"
 #include "platform/window/MessageBox.h"
 #include "print/ListPrintSetup.h"
 #include "res/Resource.h"
@@ -17,9 +20,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace
 {
@@ -37,7 +43,7 @@ void WithLargestSelection(const std::function<void(CDOFChart&)>& measure)
             return;
         }
         auto& chart = dynamic_cast<CDOFChart&>(dialog);
-        qobject_cast<QLineEdit*>(chart.m_editEnd.GetSafeHwnd())->setText("1e12");
+        qobject_cast<QLineEdit*>(chart.m_editEnd.GetSafeHwnd())->setText("5001");
         auto* increment = qobject_cast<QComboBox*>(chart.m_comboIncrement.GetSafeHwnd());
         const int step = increment->findText("0.05");
         increment->setCurrentIndex(step);
@@ -155,5 +161,53 @@ BENCHMARK(BM_OpenPreviewOfLargestDofChart)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
+
+// The chart shown, copied to the clipboard with Ctrl+C as tab-separated text and an HTML table.
+void BM_CopyLargestDofChart(benchmark::State& state)
+{
+    WithLargestSelection([&state](CDOFChart& chart) {
+        ClickGenerate(chart);
+        Show(chart);
+        for (auto _ : state)
+            static_cast<CWnd&>(chart).OnCmdMsg(ID_CHART_COPY, Notify::Command);
+    });
+}
+BENCHMARK(BM_CopyLargestDofChart)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The chart shown, saved as CSV from its context menu.
+void BM_SaveLargestDofChartAsCsv(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("chart.csv").toStdString();
+    SetFileDialogHook([&path](CFileDialog& dialog) {
+        dialog.ChoosePath(path);
+        return IDOK;
+    });
+    WithLargestSelection([&state](CDOFChart& chart) {
+        ClickGenerate(chart);
+        Show(chart);
+        for (auto _ : state)
+            static_cast<CWnd&>(chart).OnCmdMsg(ID_CHART_SAVE_CSV, Notify::Command);
+    });
+    SetFileDialogHook({});
+}
+BENCHMARK(BM_SaveLargestDofChartAsCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The yardstick of the two above: the command line computing the same chart and writing it as
+// CSV to a file.
+void BM_CommandLineCsvOfLargestDofChart(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("cli.csv").toStdString();
+    const std::vector<std::string_view> chart = {
+        "dof",  "--camera", "Nikon D70", "--unit",     "feet", "--focal", "50.0", "--end",
+        "5001", "--step",   "0.05",      "--distance", "all",  "--fstop", "all"};
+    for (auto _ : state) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        std::ostringstream err;
+        cli::RunCommandLine(chart, out, err);
+    }
+}
+BENCHMARK(BM_CommandLineCsvOfLargestDofChart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

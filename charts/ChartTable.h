@@ -5,6 +5,8 @@
 // cell rather than one string a cell; a list that shows the chart takes those buffers over
 // instead of copying its cells one by one.
 
+#include "charts/TableTexts.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,16 +46,21 @@ private:
     std::vector<std::uint32_t> m_cellEnds;
 };
 
-class ChartTable
+class ChartTable : public TableTexts
 {
 public:
     explicit ChartTable(std::vector<ChartColumn> columns);
 
     const std::vector<ChartColumn>& Columns() const { return m_columns; }
-    std::size_t RowCount() const { return m_rows.size(); }
+    std::size_t ColumnCount() const override { return m_columns.size(); }
+    std::string_view Heading(std::size_t column) const override
+    {
+        return m_columns.at(column).heading;
+    }
+    std::size_t RowCount() const override { return m_rows.size(); }
 
     // The text of a cell; empty for a cell that was never filled or lies outside the table.
-    std::string_view Cell(std::size_t row, std::size_t column) const;
+    std::string_view Cell(std::size_t row, std::size_t column) const override;
 
     // A row below the last, of at most as many cells as there are columns; its first cell is its
     // label.

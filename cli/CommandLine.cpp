@@ -3,8 +3,8 @@
 #include "charts/ChartBuilders.h"
 #include "charts/ChartLists.h"
 #include "charts/ChartPrintTexts.h"
+#include "charts/TableFormats.h"
 #include "cli/ChartPrinting.h"
-#include "cli/Csv.h"
 #include "cli/Messages.h"
 #include "cli/NumberOptions.h"
 #include "cli/Options.h"
@@ -281,7 +281,7 @@ int OutputChart(const charts::ChartTable& chart, const std::string& header, cons
 {
     const std::optional<PrintTarget> target = PrintTargetOf(options);
     if (!target)
-        return WriteResults(out, err, [&chart, &out] { WriteCsv(chart, out); });
+        return WriteResults(out, err, [&chart, &out] { charts::WriteCsv(chart, out); });
     return PrintChartTable(chart, header, *target, err) ? kSuccess : kOutputFailed;
 }
 

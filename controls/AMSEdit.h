@@ -78,6 +78,13 @@ public:
     // sign and the point are the user's when each is one ASCII character.
     NumericBehavior(CAMSEdit* ownerEdit, int nWholeDigits, int nDecimalPlaces);
 
+    // For a field read with the classic rules, whatever the user's locale: '-' and '.'.
+    void UseClassicSymbols()
+    {
+        m_chMinus = '-';
+        m_chPoint = '.';
+    }
+
 protected:
     // MakeValidText("abc12.3.4xyz") == "12.34" with limits 9 and 4.
     std::string MakeValidText() const override;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The calculator's picture of its result, under the result fields: a distance axis from the
-// camera, the sharp zone from the near to the far limit as a band on it (open, with an arrow,
-// when the far limit lies at infinity), marks for the subject and the hyperfocal distance with
-// their labels, and a note below. It shows the last picture it was given until the next one, so
-// a refused distance leaves the last good result in view.
+// camera with a few round distances, the sharp zone from the near to the far limit as a band on it
+// (open, with an arrow, when the far limit lies at infinity), marks for the subject and the
+// hyperfocal distance with their labels, and a note below. A zone too narrow to see the depth in
+// is labelled with it. It shows the last picture it was given until the next one, so a refused
+// distance leaves the last good result in view.
 
 #include "platform/window/Wnd.h"
 
@@ -24,8 +25,10 @@ struct DofDiagramPicture {
     std::string subjectLabel;
     std::string farLabel;
     std::string hyperfocalLabel;
+    std::string depthLabel;     // "DOF 0.003 feet"; none when the far limit is infinite
     std::string note;           // a sentence under the axis, wrapped to the width
     bool noteIsWarning = false; // drawn in a warning colour
+    std::string warning;        // sentences after the note, always in the warning colour
 };
 
 class CDofDiagram : public CWnd

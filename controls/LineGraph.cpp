@@ -1,8 +1,11 @@
 #include "controls/LineGraph.h"
 
+#include "controls/ColourMix.h"
+#include "controls/CurveLooks.h"
 #include "controls/GraphCurves.h"
 #include "platform/draw/PainterDC.h"
 #include "platform/draw/SystemColour.h"
+#include "platform/draw/WindowFont.h"
 
 #include <algorithm>
 #include <array>
@@ -12,79 +15,25 @@
 namespace
 {
 
-// Mid-light colours of distinct hues: each keeps about the same contrast against a white and a
-// near-black window.
-constexpr std::array kGroupColours = {
-    RGB(58, 123, 213),  RGB(224, 123, 0),  RGB(46, 158, 71), RGB(217, 74, 154),
-    RGB(142, 107, 216), RGB(30, 154, 168), RGB(224, 75, 63), RGB(168, 138, 26),
-};
-
-constexpr int kCurveWidth = 2;
 constexpr int kTickLength = 4;
 constexpr int kGap = 6;
 // A larger window spreads the ticks of an axis out rather than adding more of them.
 constexpr int kMostTicks = 12;
+// The legend takes at most this share of the graph's width.
+constexpr int kLegendWidthDivisor = 5;
 
 // The window's palette, so the graph follows light and dark desktops.
 struct GraphColours {
     COLORREF background = GetSysColor(COLOR_WINDOW);
     COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-    COLORREF grid = Mix(background, text, 0.15);
-    COLORREF frame = Mix(background, text, 0.55);
-
-    static COLORREF Mix(COLORREF from, COLORREF to, double share)
-    {
-        const auto channel = [share](int a, int b) {
-            return static_cast<int>(std::lround(a + (b - a) * share));
-        };
-        return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
-                   channel(GetBValue(from), GetBValue(to)));
-    }
+    COLORREF grid = MixColours(background, text, 0.15);
+    COLORREF frame = MixColours(background, text, 0.55);
 };
-
-// The second eight groups take the colours of the first eight in dashed lines.
-int GroupStyle(std::size_t group)
-{
-    return (group / kGroupColours.size()) % 2 == 0 ? PS_SOLID : PS_DASH;
-}
 
 void Line(CDC& dc, CPoint from, CPoint to)
 {
     dc.MoveTo(from.x, from.y);
     dc.LineTo(to.x, to.y);
-}
-
-// The legend: for each group a short line in its pen and its label, then the marks' dotted line
-// and title, flowing left to right in lines across the area.
-struct LegendEntry {
-    CRect swatch;
-    CRect label;
-    std::string_view text;
-    std::optional<std::size_t> group; // none: the marks' entry
-};
-
-std::vector<LegendEntry> LegendEntries(CDC& dc, const LineGraphData& data, const CRect& area)
-{
-    std::vector<LegendEntry> entries;
-    const int lineHeight = dc.GetTextExtent("0").cy;
-    const int swatchWidth = 2 * lineHeight;
-    CPoint at{area.left, area.top};
-    const auto add = [&](std::string_view text, std::optional<std::size_t> group) {
-        const int textWidth = dc.GetTextExtent(text).cx;
-        const int width = swatchWidth + kGap / 2 + textWidth;
-        if (at.x > area.left && at.x + width > area.right)
-            at = {area.left, at.y + lineHeight};
-        const CRect swatch{at.x, at.y, at.x + swatchWidth, at.y + lineHeight};
-        const CRect label{swatch.right + kGap / 2, at.y, swatch.right + kGap / 2 + textWidth,
-                          at.y + lineHeight};
-        entries.push_back({swatch, label, text, group});
-        at.x = label.right + 2 * kGap;
-    };
-    for (std::size_t group = 0; group < data.groups.size(); ++group)
-        add(data.groups[group].label, group);
-    if (!data.markTitle.empty())
-        add(data.markTitle, std::nullopt);
-    return entries;
 }
 
 constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
@@ -93,23 +42,46 @@ constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
 
 COLORREF CLineGraph::GroupColour(std::size_t group)
 {
-    return kGroupColours[group % kGroupColours.size()];
+    return CurveLookOf(group).colour;
 }
 
-// A screen reader hears what is plotted against what, and for which groups.
 void CLineGraph::SetData(LineGraphData data)
 {
     m_data = std::move(data);
     assert(m_data.values.size() == m_data.x.size() * m_data.groups.size() * 2);
+    m_hidden.assign(m_data.groups.size(), false);
+    m_keyboardGroup = 0;
     m_yTop.reset();
+    Describe();
+    Invalidate();
+}
+
+void CLineGraph::ShowGroup(std::size_t group, bool show)
+{
+    m_hidden.at(group) = !show;
+    Describe();
+    Invalidate();
+}
+
+bool CLineGraph::IsGroupShown(std::size_t group) const
+{
+    return !m_hidden.at(group);
+}
+
+// A screen reader hears what is plotted against what, and for which groups.
+void CLineGraph::Describe()
+{
     std::string description;
     if (HasCurves()) {
         description = m_data.yTitle + " against " + m_data.xTitle + ":";
-        for (const LineGraphGroup& group : m_data.groups)
-            description += " " + group.label + (&group == &m_data.groups.back() ? "." : ",");
+        for (std::size_t group = 0; group < m_data.groups.size(); ++group) {
+            description += " " + m_data.groups[group].label;
+            if (m_hidden[group])
+                description += " (hidden)";
+            description += group + 1 == m_data.groups.size() ? "." : ",";
+        }
     }
     SetAccessibleDescription(description);
-    Invalidate();
 }
 
 // The y axis shows every lower curve whole. The upper curves may rise without bound: it goes up to
@@ -145,24 +117,52 @@ bool CLineGraph::HasCurves() const
     return !m_data.x.empty() && !m_data.groups.empty();
 }
 
-int CLineGraph::LegendHeight(CDC& dc, int width) const
+bool CLineGraph::DrawsMarks(double low, double high) const
 {
-    const std::vector<LegendEntry> entries = LegendEntries(dc, m_data, {0, 0, width, 0});
-    return entries.empty() ? 0 : entries.back().label.bottom;
+    for (std::size_t group = 0; group < m_data.groups.size(); ++group) {
+        const double mark = m_data.groups[group].mark;
+        if (!m_hidden[group] && mark >= low && mark <= high)
+            return true;
+    }
+    return false;
 }
 
-std::optional<LineGraphPlot> CLineGraph::PlotIn(CDC& dc, const CRect& rect) const
+// The font the DC draws with: the one selected into it, else its window's.
+std::optional<LOGFONT> CLineGraph::FontOf(CDC& dc) const
+{
+    LOGFONT font;
+    if (dc.GetCurrentFont() && dc.GetCurrentFont()->GetLogFont(&font))
+        return font;
+    if (GetSafeHwnd() && GetWindowLogFont(*this, &font))
+        return font;
+    return std::nullopt;
+}
+
+std::optional<CLineGraph::Arrangement> CLineGraph::Arrange(CDC& dc, const CRect& rect) const
 {
     if (!HasCurves())
         return std::nullopt;
     const int lineHeight = dc.GetTextExtent("0").cy;
     const CRect inside{rect.left + kGap, rect.top + kGap, rect.right - kGap, rect.bottom - kGap};
-    // The legend, then the y axis's title and half a tick label's room above the plot; below it
-    // the x axis's ticks, labels and title.
-    const int top = inside.top + LegendHeight(dc, inside.Width()) + kGap + 2 * lineHeight;
+    // Above the plot the y axis's title and half a tick label's room; below it the x axis's
+    // ticks, labels and title.
+    const int top = inside.top + 2 * lineHeight;
     const int bottom = inside.bottom - kTickLength - 2 * lineHeight;
     if (bottom - top < 2 * lineHeight)
         return std::nullopt;
+    const double xLow = std::min(0.0, m_data.x.front());
+    const double xHigh = m_data.x.back() > xLow ? m_data.x.back() : xLow + 1.0;
+
+    // The legend stands beside the plot, from its top down.
+    const std::optional<LOGFONT> font = FontOf(dc);
+    std::vector<std::string> labels;
+    for (const LineGraphGroup& group : m_data.groups)
+        labels.push_back(group.label);
+    std::optional<LegendLayout> legend = LayoutLegend(
+        dc, labels, DrawsMarks(xLow, xHigh) ? std::string_view(m_data.markTitle) : "",
+        {inside.left, top, inside.right, inside.bottom}, rect.Width() / kLegendWidthDivisor, font);
+    const int plotEnd = legend ? legend->area.left - 2 * kGap : inside.right;
+
     // Tick labels a line and a half apart at the least: close enough for the rounding up to the
     // next tick to leave little of the plot empty.
     const double yTop = YTop();
@@ -173,19 +173,31 @@ std::optional<LineGraphPlot> CLineGraph::PlotIn(CDC& dc, const CRect& rect) cons
     for (const double tick : y.Ticks())
         yLabelWidth = std::max(yLabelWidth, dc.GetTextExtent(y.TickLabel(tick)).cx);
 
-    const double xLow = std::min(0.0, m_data.x.front());
-    const double xHigh = m_data.x.back() > xLow ? m_data.x.back() : xLow + 1.0;
     // The last label may reach past the plot by half its width; none is wider than it with two
     // decimals.
     const int xLabelWidth = dc.GetTextExtent(TickLabel(xHigh, 0.01)).cx;
     const int left = inside.left + yLabelWidth + kTickLength + kGap / 2;
-    const int right = inside.right - xLabelWidth / 2;
+    const int right = plotEnd - xLabelWidth / 2;
     if (right - left < 2 * lineHeight)
         return std::nullopt;
     const double xStep = RoundTickStep(
         xHigh - xLow, std::min(kMostTicks, (right - left) / (xLabelWidth + 2 * kGap)));
-    return LineGraphPlot{
-        {left, top, right, bottom}, GraphAxis(xLow, xHigh, left, right - 1, xStep), y};
+    return Arrangement{
+        {{left, top, right, bottom}, GraphAxis(xLow, xHigh, left, right - 1, xStep), y},
+        std::move(legend),
+        font};
+}
+
+std::optional<LineGraphPlot> CLineGraph::PlotIn(CDC& dc, const CRect& rect) const
+{
+    const std::optional<Arrangement> arrangement = Arrange(dc, rect);
+    return arrangement ? std::optional(arrangement->plot) : std::nullopt;
+}
+
+std::optional<LegendLayout> CLineGraph::LegendIn(CDC& dc, const CRect& rect) const
+{
+    const std::optional<Arrangement> arrangement = Arrange(dc, rect);
+    return arrangement ? arrangement->legend : std::nullopt;
 }
 
 void CLineGraph::Draw(CDC& dc, const CRect& rect) const
@@ -198,28 +210,16 @@ void CLineGraph::Draw(CDC& dc, const CRect& rect) const
         dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
         CRect hint = rect;
         dc.DrawText(m_emptyText, &hint, DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX);
-    } else if (const std::optional<LineGraphPlot> plot = PlotIn(dc, rect)) {
-        DrawLegend(dc, {rect.left + kGap, rect.top + kGap, rect.right - kGap, plot->area.top});
-        DrawAxes(dc, *plot);
-        DrawMarks(dc, *plot);
-        DrawCurves(dc, *plot);
+    } else if (const std::optional<Arrangement> arrangement = Arrange(dc, rect)) {
+        if (arrangement->legend) {
+            DrawLegend(dc, *arrangement->legend, arrangement->font, m_hidden, colours.text,
+                       colours.background);
+        }
+        DrawAxes(dc, arrangement->plot);
+        DrawMarks(dc, arrangement->plot);
+        DrawCurves(dc, arrangement->plot);
     }
     dc.RestoreDC(saved);
-}
-
-void CLineGraph::DrawLegend(CDC& dc, const CRect& area) const
-{
-    const GraphColours colours;
-    dc.SetTextColor(colours.text);
-    for (const LegendEntry& entry : LegendEntries(dc, m_data, area)) {
-        const ScopedPen pen = entry.group ? ScopedPen(dc, GroupStyle(*entry.group), kCurveWidth,
-                                                      GroupColour(*entry.group))
-                                          : ScopedPen(dc, PS_DOT, 1, colours.text);
-        const int middle = (entry.swatch.top + entry.swatch.bottom) / 2;
-        Line(dc, {entry.swatch.left, middle}, {entry.swatch.right, middle});
-        CRect label = entry.label;
-        dc.DrawText(entry.text, &label, kOneLine | DT_VCENTER);
-    }
 }
 
 void CLineGraph::DrawAxes(CDC& dc, const LineGraphPlot& plot) const
@@ -269,7 +269,7 @@ void CLineGraph::DrawMarks(CDC& dc, const LineGraphPlot& plot) const
 {
     for (std::size_t group = 0; group < m_data.groups.size(); ++group) {
         const double mark = m_data.groups[group].mark;
-        if (mark < plot.x.Low() || mark > plot.x.High())
+        if (m_hidden[group] || mark < plot.x.Low() || mark > plot.x.High())
             continue;
         const ScopedPen pen(dc, PS_DOT, 1, GroupColour(group));
         const int x = static_cast<int>(std::lround(plot.x.PixelOf(mark)));
@@ -281,7 +281,9 @@ void CLineGraph::DrawCurves(CDC& dc, const LineGraphPlot& plot) const
 {
     const std::vector<std::size_t> drawn = FirstSampleOfEachColumn(m_data.x, plot.x);
     for (std::size_t group = 0; group < m_data.groups.size(); ++group) {
-        const COLORREF colour = GroupColour(group);
+        if (m_hidden[group])
+            continue;
+        const CurveLook look = CurveLookOf(group);
         const std::size_t stride = 2 * m_data.groups.size();
         const float* lower = m_data.values.data() + m_data.At(group, 0);
         for (const CurveValues values :
@@ -290,16 +292,13 @@ void CLineGraph::DrawCurves(CDC& dc, const LineGraphPlot& plot) const
                 const CPoint& end = run.points.back();
                 if (run.points.size() == 1) {
                     // A single value has no line to show it: a dot does.
-                    dc.FillSolidRect({end.x - 2, end.y - 2, end.x + 3, end.y + 3}, colour);
+                    dc.FillSolidRect({end.x - 2, end.y - 2, end.x + 3, end.y + 3}, look.colour);
                     continue;
                 }
-                {
-                    const ScopedPen pen(dc, GroupStyle(group), kCurveWidth, colour);
-                    dc.Polyline(run.points.data(), static_cast<int>(run.points.size()));
-                }
+                DrawCurve(dc, run.points, look, kCurveWidth);
                 if (run.leavesAtTop) {
                     // An arrowhead on the top edge: the curve goes on above the plot.
-                    const ScopedPen pen(dc, PS_SOLID, kCurveWidth, colour);
+                    const ScopedPen pen(dc, PS_SOLID, kCurveWidth, look.colour);
                     Line(dc, {end.x - kTickLength, end.y + kTickLength}, end);
                     Line(dc, end, {end.x + kTickLength, end.y + kTickLength});
                 }
@@ -314,4 +313,70 @@ void CLineGraph::OnPaint()
     CRect client;
     GetClientRect(&client);
     Draw(dc, client);
+    if (GetFocus() != this)
+        return;
+    const std::optional<LegendLayout> legend = LegendIn(dc, client);
+    if (!legend || m_keyboardGroup >= legend->entries.size())
+        return;
+    const CRect& entry = legend->entries[m_keyboardGroup].target;
+    const ScopedPen dotted(dc, PS_DOT, 1, GraphColours().text);
+    const CPoint corners[] = {{entry.left, entry.top},
+                              {entry.right - 1, entry.top},
+                              {entry.right - 1, entry.bottom - 1},
+                              {entry.left, entry.bottom - 1},
+                              {entry.left, entry.top}};
+    dc.Polyline(corners, 5);
+}
+
+void CLineGraph::OnKeyDown(UINT virtualKey, UINT repeatCount, UINT flags)
+{
+    const std::size_t groups = m_data.groups.size();
+    if (groups == 0) {
+        CWnd::OnKeyDown(virtualKey, repeatCount, flags);
+        return;
+    }
+    switch (virtualKey) {
+    case VK_LEFT:
+    case VK_UP:
+        m_keyboardGroup = (m_keyboardGroup + groups - 1) % groups;
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        m_keyboardGroup = (m_keyboardGroup + 1) % groups;
+        break;
+    case VK_SPACE:
+        ShowGroup(m_keyboardGroup, !IsGroupShown(m_keyboardGroup));
+        break;
+    default:
+        CWnd::OnKeyDown(virtualKey, repeatCount, flags);
+        return;
+    }
+    Invalidate();
+}
+
+void CLineGraph::OnSetFocus(CWnd* oldFocus)
+{
+    Invalidate();
+    CWnd::OnSetFocus(oldFocus);
+}
+
+void CLineGraph::OnKillFocus(CWnd* newFocus)
+{
+    Invalidate();
+    CWnd::OnKillFocus(newFocus);
+}
+
+// A click on a legend entry hides or shows its group.
+void CLineGraph::OnLButtonDown(UINT flags, CPoint point)
+{
+    CClientDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    if (const std::optional<LegendLayout> legend = LegendIn(dc, client)) {
+        if (const std::optional<std::size_t> group = legend->EntryAt(point)) {
+            ShowGroup(*group, !IsGroupShown(*group));
+            return;
+        }
+    }
+    CWnd::OnLButtonDown(flags, point);
 }

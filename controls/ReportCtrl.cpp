@@ -4,6 +4,7 @@
 #include "platform/draw/DC.h"
 #include "platform/draw/SystemColour.h"
 #include "platform/list/HeaderCtrl.h"
+#include "platform/list/HeadingSortArrow.h"
 #include "text/ClassicNumberText.h"
 
 #include <algorithm>
@@ -524,6 +525,9 @@ int CReportCtrl::InsertColumns(int column, std::span<const LVCOLUMN> description
 bool CReportCtrl::DeleteColumns(int first, int count)
 {
     EndCellEdit(true);
+    // The sort column goes or moves: its number would name another column.
+    if (m_nSortColumn >= first)
+        ResetSortState();
     if (!CListCtrl::DeleteColumns(first, count))
         return false;
     for (int row = 0; m_bCellColours && row < GetItemCount(); ++row) {
@@ -734,8 +738,10 @@ void CReportCtrl::SortRows(int column, bool ascending)
     EndCellEdit(true);
     if (!IsValidColumn(column) || !IsSortEnabled())
         return;
+    ShowSortArrow(0);
     m_nSortColumn = column;
     m_bAscending = ascending;
+    ShowSortArrow(ascending ? HDF_SORTUP : HDF_SORTDOWN);
     int blockStart = 0;
     if (m_pszSortBarrier) {
         for (int row = 0; row < GetItemCount(); ++row) {
@@ -1022,8 +1028,20 @@ void CReportCtrl::FreeRecords()
 
 void CReportCtrl::ResetSortState()
 {
+    ShowSortArrow(0);
     m_nSortColumn = -1;
     m_bAscending = true;
+}
+
+void CReportCtrl::ShowSortArrow(int arrow)
+{
+    CHeaderCtrl* header = GetHeaderCtrl();
+    HDITEM heading;
+    heading.mask = HDI_FORMAT;
+    if (m_nSortColumn < 0 || !header || !header->GetItem(m_nSortColumn, &heading))
+        return;
+    heading.fmt = (heading.fmt & ~(HDF_SORTUP | HDF_SORTDOWN)) | arrow;
+    header->SetItem(m_nSortColumn, &heading);
 }
 
 void CReportCtrl::UncheckAllBut(int keptRow)

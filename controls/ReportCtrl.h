@@ -2,8 +2,9 @@
 
 // CReportCtrl: the report list of the charts. A list control whose rows each carry a RowRecord
 // (the caller's data value and a text and background colour for every cell); a click on a column
-// heading sorts the rows by that column (as hexadecimal numbers, decimal numbers, dates or text;
-// a barrier text splits the sort into blocks); optional check boxes in three behaviours;
+// heading, or Ctrl+1 … Ctrl+9 for the first nine, sorts the rows by that column (as hexadecimal
+// numbers, decimal numbers, dates or text; a barrier text splits the sort into blocks), and the
+// heading shows the sort arrow; optional check boxes in three behaviours;
 // optional in-place editing of cells; row moving and swapping; row selection by state filters.
 //
 // It tells its parent window, by sending it a message:
@@ -14,8 +15,8 @@
 // A parent handles them with ON_MESSAGE entries in its message map.
 //
 // Any operation that inserts rows or changes a cell text (InsertItem(s), SetItemText, SwapRows,
-// MoveRow, an edit that changed a text) ends the sorted state: the next click on the same heading
-// sorts ascending again.
+// MoveRow, an edit that changed a text) ends the sorted state: the arrow goes, and the next click
+// on the same heading sorts ascending again. So does deleting the sort column or one before it.
 
 #include "controls/RowRecord.h"
 #include "platform/controls/Edit.h"
@@ -227,6 +228,8 @@ private:
     void AttachRecords(int first, int count);
     void FreeRecords();
     void ResetSortState();
+    // The sort column's heading shows `arrow`: HDF_SORTUP, HDF_SORTDOWN or none (0).
+    void ShowSortArrow(int arrow);
     // The RowFilter bits present, without the single-check rule.
     bool SetRowStates(int row, unsigned states);
     void SortRange(int first, int last);

@@ -112,10 +112,20 @@ CListCtrlPrint::~CListCtrlPrint() = default;
 bool CListCtrlPrint::PreparePrinting(CPrintInfo* pInfo)
 {
     pInfo->SetMinPage(1);
-    if (!ReadList() || !RunSetupDialog())
+    if (!ReadList())
         return false;
-    pInfo->m_pPD->OfferOrientation(LayOutFor(OfferedPrinterChoice()).landscape);
-    return RunPrintDialog(pInfo);
+    if (!m_strPdfFile.empty()) {
+        // The setup as the user chose it last, without its dialog ever shown.
+        CListPrintSetup setup;
+        LoadSetup(*this, setup);
+    } else if (!RunSetupDialog()) {
+        return false;
+    }
+    CPrintDialog& printer = *pInfo->m_pPD;
+    printer.OfferOrientation(LayOutFor(OfferedPrinterChoice()).landscape);
+    if (m_strPdfFile.empty())
+        return RunPrintDialog(pInfo);
+    return printer.PrintToFile(m_strPdfFile) == IDOK;
 }
 
 bool CListCtrlPrint::ReadList()

@@ -33,6 +33,9 @@ public:
     bool PreparePrinting(CPrintInfo* pInfo) override;
 
     CListCtrl* m_pListCtrl = nullptr; // the list to print
+    // Set: the pages go to this PDF file at once, with the setup the user chose last, asking
+    // nothing.
+    std::string m_strPdfFile;
 
 protected:
     std::string_view CellText(int row, int column) const override;

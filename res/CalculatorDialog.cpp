@@ -59,16 +59,16 @@ constexpr ItemName kNames[] = {
     {IDC_DOF_DIAGRAM, "Depth of Field Diagram"},
 };
 
-constexpr MenuItemTemplate kFileItems[] = {{"Exit", ID_FILE_EXIT}};
+constexpr MenuItemTemplate kFileItems[] = {{"E&xit", ID_FILE_EXIT}};
 constexpr MenuItemTemplate kToolsItems[] = {
-    {"Hyperfocal Chart", ID_TOOLS_HYPERFOCAL_CHART},
-    {"Depth of Field Chart", ID_TOOLS_DOF_CHART},
+    {"&Hyperfocal Chart", ID_TOOLS_HYPERFOCAL_CHART},
+    {"&Depth of Field Chart", ID_TOOLS_DOF_CHART},
 };
-constexpr MenuItemTemplate kHelpItems[] = {{"About Mirsek.DOF", ID_HELP_ABOUT}};
+constexpr MenuItemTemplate kHelpItems[] = {{"&About Mirsek.DOF", ID_HELP_ABOUT}};
 constexpr MenuPopupTemplate kPopups[] = {
-    {"File", kFileItems},
-    {"Tools", kToolsItems},
-    {"Help", kHelpItems},
+    {"&File", kFileItems},
+    {"&Tools", kToolsItems},
+    {"&Help", kHelpItems},
 };
 
 } // namespace

@@ -39,7 +39,7 @@ constexpr DialogItem kDofItems[] = {
     {IDC_DOF_DISTANCE_LIST, ItemKind::ListBox, "", 9, 54, 48, 171, kChooser | TabStop},
     {IDC_DOF_FSTOP_LIST, ItemKind::ListBox, "", 69, 54, 48, 171, kChooser | TabStop},
     {IDC_DOF_CHART, ItemKind::ListView, "", 129, 54, 297, 171, ReportView | Border | TabStop},
-    {IDC_DOF_GRAPH, ItemKind::Drawn, "", 129, 54, 297, 171, 0},
+    {IDC_DOF_GRAPH, ItemKind::Drawn, "", 129, 54, 297, 171, TabStop},
     {IDC_DOF_GENERATE, ItemKind::PushButton, "Generate Chart", 315, 6, 57, 14, TabStop},
     {IDC_DOF_PRINT, ItemKind::PushButton, "Print Chart", 315, 24, 57, 14, TabStop},
     {IDC_DOF_VIEW, ItemKind::PushButton, "Show Graph", 315, 39, 57, 14, TabStop},

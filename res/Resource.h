@@ -110,3 +110,11 @@ inline constexpr int ID_FILE_EXIT = 32771;
 inline constexpr int ID_HELP_ABOUT = 32772;
 inline constexpr int ID_TOOLS_HYPERFOCAL_CHART = 32773;
 inline constexpr int ID_TOOLS_DOF_CHART = 32774;
+
+// A chart window's commands, in its chart's context menu and on its keys
+inline constexpr int ID_CHART_COPY = 32780;
+inline constexpr int ID_CHART_SELECT_ALL = 32781;
+inline constexpr int ID_CHART_SAVE_CSV = 32782;
+inline constexpr int ID_CHART_SAVE_PDF = 32783;
+inline constexpr int ID_GRAPH_COPY = 32784;
+inline constexpr int ID_GRAPH_SAVE = 32785;

@@ -1,5 +1,6 @@
 #include "platform/controls/ComboBox.h"
 
+#include "platform/controls/ComboTypeAhead.h"
 #include "platform/window/WindowTree.h"
 
 #include <QComboBox>
@@ -98,6 +99,12 @@ int CComboBox::GetItemHeight(int) const
 {
     const QComboBox* combo = ComboOf(GetSafeHwnd());
     return combo ? WindowTree::ComboItemHeight(combo) : CB_ERR;
+}
+
+void CComboBox::PreSubclassWindow()
+{
+    if (QComboBox* combo = ComboOf(GetSafeHwnd()))
+        new ComboTypeAhead(*combo, SubclassContext());
 }
 
 void CComboBox::DrawItem(DRAWITEMSTRUCT*) {}

@@ -1,6 +1,7 @@
 #pragma once
 
-// CComboBox: a drop-down list. Every item carries a data text beside its shown text. An
+// CComboBox: a drop-down list. Every item carries a data text beside its shown text. Once bound,
+// typing finds an item by its first letters, searching from the top (ComboTypeAhead). An
 // owner-drawn one (ItemStyle::OwnerDrawFixed) has its items measured by MeasureItem and drawn by
 // DrawItem, in the dropped list and in the closed field.
 
@@ -47,6 +48,7 @@ public:
     int GetItemHeight(int index) const;
 
 protected:
+    void PreSubclassWindow() override;
     // Owner-drawn lists only. The defaults draw nothing and keep the platform's height.
     virtual void DrawItem(DRAWITEMSTRUCT* drawItem);
     virtual void MeasureItem(MEASUREITEMSTRUCT* measureItem);

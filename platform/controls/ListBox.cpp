@@ -100,3 +100,15 @@ std::vector<int> CListBox::GetSelItems() const
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
+
+int CListBox::SetCaretIndex(int index)
+{
+    QListView* view = ViewOf(GetSafeHwnd());
+    const ListBoxModel* model = ModelOf(GetSafeHwnd());
+    if (!view || !model || !model->Contains(index))
+        return LB_ERR;
+    const QModelIndex entry = model->index(index);
+    view->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::NoUpdate);
+    view->scrollTo(entry);
+    return 0;
+}

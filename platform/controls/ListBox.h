@@ -2,7 +2,9 @@
 
 // CListBox: a list of texts, each with a data text, in which the user selects one entry or (with
 // the multiple-selection style, where a click toggles an entry) any number of them. Built to
-// hold a hundred thousand entries.
+// hold a hundred thousand entries. Typing finds an entry by its first letters, from the top; a
+// multiple-selection list selects all with Ctrl+A and none with Ctrl+Shift+A, or from its context
+// menu. Each change the user makes tells the dialog Notify::SelChange; SetSel tells nobody.
 
 #include "platform/window/Wnd.h"
 
@@ -24,4 +26,7 @@ public:
     int GetSelCount() const;
     // The selected entries' indexes in list order.
     std::vector<int> GetSelItems() const;
+    // The entry with the focus frame, which the keyboard moves and Space toggles; it comes into
+    // view. LB_ERR for an entry the list does not hold.
+    int SetCaretIndex(int index);
 };

@@ -1,9 +1,12 @@
 #pragma once
 
-// Inside the platform: the Qt view of a list box. Typing jumps to the next entry that starts
-// with the letters typed and moves only the caret there; in a multiple-selection list the
-// selection changes by a click, Space or Ctrl+A alone, never by the letters typed to find an
-// entry.
+// Inside the platform: the Qt view of a list box. Typing finds an entry by its first letters
+// (TypeAhead) and moves only the caret there; in a multiple-selection list the selection changes
+// by a click, Space, Ctrl+A (all), Ctrl+Shift+A (none) or the context menu's "Select All" and
+// "Select None" alone, never by the letters typed to find an entry. Each change the user makes
+// reaches the dialog as Notify::SelChange, once for each click, key or command.
+
+#include "platform/controls/TypeAhead.h"
 
 #include <QListView>
 
@@ -19,7 +22,21 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
+    class UserInput;
+
+    void SelectEveryEntry();
+    void SelectNoEntry();
+    void NotifySelectionChange();
+
+    TypeAhead m_typeAhead;
     bool m_searching = false;
+    int m_userInput = 0;          // how deep in the handling of the user's input
+    bool m_changedByUser = false; // the selection changed in that handling
 };

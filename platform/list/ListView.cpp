@@ -18,6 +18,15 @@ namespace
 // The space a row needs around its text, as the list view leaves it.
 constexpr int kRowPadding = 4;
 
+// The column whose heading Ctrl+1 … Ctrl+9 stand for: the first … the ninth; -1 for other keys.
+int HeadingOfKey(const QKeyEvent& event)
+{
+    const bool control = (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    if (!control || event.key() < Qt::Key_1 || event.key() > Qt::Key_9)
+        return -1;
+    return event.key() - Qt::Key_1;
+}
+
 } // namespace
 
 // Marks the view's own changes to its selection model, which are not the user's.
@@ -50,10 +59,7 @@ ListView::ListView(QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (m_owner)
-            m_owner->OnColumnClick(column);
-    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListView::HeadingClicked);
     // After the model's own row and column changes the selection model is shown the rows'
     // states again.
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &ListView::MarkStatesChanged);
@@ -211,9 +217,24 @@ bool ListView::viewportEvent(QEvent* event)
     return QTableView::viewportEvent(event);
 }
 
+void ListView::HeadingClicked(int column)
+{
+    if (m_owner)
+        m_owner->OnColumnClick(column);
+}
+
 void ListView::keyPressEvent(QKeyEvent* event)
 {
     Sync();
+    // Only a heading the mouse could click: shown, a button, and of a column the list has.
+    const QHeaderView* header = horizontalHeader();
+    const int heading = HeadingOfKey(*event);
+    if (heading >= 0 && heading < header->count() && !header->isHidden() &&
+        header->sectionsClickable()) {
+        HeadingClicked(heading);
+        event->accept();
+        return;
+    }
     const int focused = m_model->Items().FocusedRow();
     if (event->key() == Qt::Key_Space && (m_extendedStyle & LVS_EX_CHECKBOXES) && focused >= 0) {
         m_model->SetChecked(focused, !m_model->Items().IsChecked(focused));

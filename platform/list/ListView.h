@@ -5,6 +5,8 @@
 // shows them, and what the user selects with mouse and keyboard goes back to the rows. The view
 // catches up with all changes in one step (Sync): when the program returns to the event loop,
 // before the view handles the user's input, and whenever the list control needs it to agree.
+// Ctrl+1 … Ctrl+9 click the headings of the first nine columns from the keyboard: the owner hears
+// them as clicks (sorting by that column, then reversing).
 
 #include "platform/window/WindowStyles.h"
 
@@ -82,6 +84,8 @@ private:
 
     // One sync when the program next returns to the event loop, however often asked.
     void ScheduleSync();
+    // The user clicked a column's heading, with the mouse or the keyboard.
+    void HeadingClicked(int column);
     QRect SubRect(int row, int column, QStyle::SubElement element) const;
     bool ToggleCheckBoxAt(const QMouseEvent& event);
     void MarkStatesChanged();

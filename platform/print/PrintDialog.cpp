@@ -81,6 +81,19 @@ int CPrintDialog::DoModal()
     return result;
 }
 
+int CPrintDialog::PrintToFile(const std::string& path)
+{
+    m_choice = OfferedPrinterChoice();
+    if (m_offeredLandscape && !m_choice.orientationChosen)
+        m_choice.landscape = *m_offeredLandscape;
+    ChoosePdfFile(path);
+    m_choice.jobOptions.clear();
+    m_pd.nFromPage = m_pd.nMinPage;
+    m_pd.nToPage = m_pd.nMaxPage;
+    CreatePrinterDC();
+    return IDOK;
+}
+
 // Shows Qt's printer dialog on a printer set up as the choice says; an accepted dialog leaves
 // the user's choice in it.
 int CPrintDialog::RunDialog()

@@ -66,6 +66,11 @@ public:
     // sheet themselves in an earlier dialog.
     void OfferOrientation(bool landscape) { m_offeredLandscape = landscape; }
 
+    // Without showing the dialog: all pages to the PDF file `path`, on the paper the user chose
+    // last and turned as the dialog would offer it; the printer the user chose stays theirs.
+    // IDOK, as an accepted dialog, with m_pd.hDC made.
+    int PrintToFile(const std::string& path);
+
     // Of the printer chosen (or, before DoModal, offered): its queue name, or "PDF" for a file.
     std::string GetDeviceName() const;
     // With PD_PRINTTOFILE: the file the pages go to, chosen in the dialog (Qt's printer dialog

@@ -253,6 +253,9 @@ QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item, QWidge
     case ItemKind::Drawn: {
         auto* picture = new QWidget(host.client);
         picture->setProperty(kDrawnItemProperty, true);
+        // A picture the user works with from the keyboard is a tab stop.
+        if (item.style & ItemStyle::TabStop)
+            picture->setFocusPolicy(Qt::StrongFocus);
         return picture;
     }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 // Menus as data (res/ describes them) and the menu object a window shows. Choosing an item sends
-// its id to the window's message map as Notify::Command.
+// its id to the window's message map as Notify::Command. A '&' in a text marks the letter that
+// chooses it with Alt (in the menu bar) or alone (in an open menu) and is not shown; F10 opens
+// the first menu.
 
 #include <functional>
 #include <span>

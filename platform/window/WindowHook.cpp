@@ -1,9 +1,11 @@
 #include "platform/window/WindowHook.h"
 
 #include "platform/draw/PainterDC.h"
+#include "platform/window/VirtualKeys.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -12,48 +14,6 @@ namespace
 {
 
 constexpr const char* kWindowProperty = "mirsekdofWindow";
-
-UINT VirtualKeyOf(const QKeyEvent& event)
-{
-    const int key = event.key();
-    switch (key) {
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_Insert:
-        return VK_INSERT;
-    case Qt::Key_Delete:
-        return VK_DELETE;
-    default:
-        break;
-    }
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return static_cast<UINT>(key); // the same codes as the virtual keys
-    // No control looks at other keys on their key-down. Their Qt codes are no virtual keys: '.'
-    // would read as Delete (0x2E), '&' and '(' as Up and Down.
-    return 0;
-}
 
 // The character a key types, as the keyboard translation makes it: control codes for Backspace,
 // Enter, Escape, Tab and Ctrl+letter; 0 for keys that type nothing (arrows, Delete, ...).
@@ -178,6 +138,13 @@ void WindowHook::SetWindowOf(QObject* widget, CWnd* window)
 
 bool WindowHook::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* area = qobject_cast<QAbstractScrollArea*>(m_window.m_hWnd);
+        if (watched != m_window.m_hWnd && !(area && watched == area->viewport()))
+            return false;
+        const QPoint screen = static_cast<QContextMenuEvent*>(event)->globalPos();
+        return m_window.OnContextMenu(&m_window, CPoint{screen.x(), screen.y()});
+    }
     if (auto* area = qobject_cast<QAbstractScrollArea*>(m_window.m_hWnd);
         area && IsMouseEvent(*event))
         return watched == area->viewport() && DispatchMouse(static_cast<QMouseEvent&>(*event));

@@ -120,6 +120,18 @@ int CWnd::GetDlgCtrlID() const
     return WindowTree::ItemId(m_hWnd);
 }
 
+std::string CWnd::GetPlacement() const
+{
+    return m_hWnd ? m_hWnd->saveGeometry().toBase64().toStdString() : std::string();
+}
+
+bool CWnd::SetPlacement(std::string_view placement)
+{
+    return m_hWnd && !placement.empty() &&
+           m_hWnd->restoreGeometry(QByteArray::fromBase64(
+               QByteArray(placement.data(), static_cast<qsizetype>(placement.size()))));
+}
+
 CWnd* CWnd::GetParent() const
 {
     return m_hWnd ? FromHandle(WindowTree::ParentWindow(m_hWnd)) : nullptr;
@@ -441,6 +453,12 @@ void CWnd::OnLButtonDblClk(UINT, CPoint)
 {
     Default();
 }
+bool CWnd::OnContextMenu(CWnd* window, CPoint point)
+{
+    CWnd* parent = GetParent();
+    return parent && parent->OnContextMenu(window, point);
+}
+
 void CWnd::OnRButtonDown(UINT, CPoint)
 {
     Default();

@@ -116,6 +116,11 @@ public:
     void SetAccessibleDescription(std::string_view text);
 
     void GetWindowRect(CRect* rect) const; // screen coordinates
+    // A top-level window's place and size on the desktop as a text to keep, and the window put
+    // back there from such a text (kept where it can be seen when the desktop has changed since);
+    // false for a text that is none.
+    std::string GetPlacement() const;
+    bool SetPlacement(std::string_view placement);
     void GetClientRect(CRect* rect) const;
     void ScreenToClient(CRect* rect) const;
     void ScreenToClient(CPoint* point) const;
@@ -180,6 +185,11 @@ protected:
     // Asked when the mouse moves over the window; true when the handler set the cursor.
     virtual bool OnSetCursor();
     virtual void OnKeyDown(UINT virtualKey, UINT repeatCount, UINT flags);
+    // The user asked for a context menu on `window` (this one or a child), with the right mouse
+    // button or the menu key, at `point` on the screen; true when it was shown. The default asks
+    // the parent, so a dialog gives its controls their menus; unanswered, the window shows its
+    // own (an edit's).
+    virtual bool OnContextMenu(CWnd* window, CPoint point);
     virtual void OnChar(UINT character, UINT repeatCount, UINT flags);
     virtual void OnKillFocus(CWnd* newFocus);
     virtual void OnSetFocus(CWnd* oldFocus);

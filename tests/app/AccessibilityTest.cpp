@@ -7,6 +7,7 @@
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
 #include "app/HyperfocusChartDlg.h"
+#include "platform/window/DialogItems.h"
 #include "print/ListPrintSetup.h"
 #include "print/PrintStatus.h"
 #include "res/Resource.h"
@@ -36,6 +37,8 @@ using ::testing::IsEmpty;
 // The role a screen reader announces for each kind of item, most derived kinds first.
 QAccessible::Role ExpectedRole(const QWidget& item)
 {
+    if (item.property(kDrawnItemProperty).toBool())
+        return QAccessible::Graphic;
     const std::pair<const QMetaObject*, QAccessible::Role> kinds[] = {
         {&QLineEdit::staticMetaObject, QAccessible::EditableText},
         {&QPlainTextEdit::staticMetaObject, QAccessible::EditableText},

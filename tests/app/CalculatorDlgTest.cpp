@@ -5,11 +5,14 @@
 #include "controls/DofDiagram.h"
 #include "res/Resource.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -394,6 +397,75 @@ TEST_F(CalculatorTest, AFolderThatRefusesWritingStillLetsTheWindowClose)
                             "Access to " + path + " was denied.", "Could not save your settings!"));
     EXPECT_EQ(m_boxes.boxes.back().type, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(m_boxes.boxes.back().caption, "mirsekdof");
+}
+
+// A new search starts at the top of the list: "18" is 18.0, not 180.0 after the 50.0 chosen.
+TEST_F(CalculatorTest, TypingInTheLensListChoosesTheLensAndRecalculates)
+{
+    StartOnceWithDefaults();
+    Run([](Calculator& calculator) {
+        calculator.Choose(IDC_FOCAL, "50.0");
+        calculator.Type(IDC_DISTANCE, "10");
+        calculator.Calculate();
+        QTest::keyClicks(calculator.List(IDC_FOCAL), "18");
+        EXPECT_EQ(calculator.Text(IDC_FOCAL), "18.0");
+        EXPECT_EQ(calculator.Text(IDC_EFFECTIVE_FOCAL), "18.00 mm");
+    });
+}
+
+// F10 opens the first menu and the arrows go on to the next; Alt and a menu's letter open it.
+// In an open menu an item's letter chooses it.
+TEST_F(CalculatorTest, TheKeyboardAloneOpensTheHyperfocalChart)
+{
+    StartOnceWithDefaults();
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"F10, Right",
+         [](QWidget* window) {
+             QTest::keyClick(window, Qt::Key_F10);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+         }},
+        {"Alt+T", [](QWidget* window) { QTest::keyClick(window, Qt::Key_T, Qt::AltModifier); }},
+    };
+    for (const auto& [name, openTools] : ways) {
+        SCOPED_TRACE(name);
+        std::vector<int> opened;
+        Run(
+            [&openTools](Calculator& calculator) {
+                QWidget* window = calculator.Item(IDC_CAMERA)->window();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                openTools(window);
+                QWidget* tools = QApplication::activePopupWidget();
+                ASSERT_NE(tools, nullptr);
+                QTest::keyClick(tools, Qt::Key_H);
+            },
+            [&opened](CDialog& dialog) {
+                opened.push_back(dialog.Template().id);
+                QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Escape);
+            });
+        EXPECT_THAT(opened, ElementsAre(IDD_HYPERFOCAL_CHART));
+    }
+}
+
+// The letters the menus are chosen by are underlined, never shown as '&', nor read out.
+TEST_F(CalculatorTest, MenuNamesHoldNoMnemonicMark)
+{
+    StartOnceWithDefaults();
+    Run([](Calculator& calculator) {
+        auto* bar = calculator.Item(IDC_CAMERA)->window()->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        std::vector<std::string> names;
+        const auto readOut = [&names](QWidget* widget) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            for (int child = 0; child < accessible->childCount(); ++child)
+                names.push_back(accessible->child(child)->text(QAccessible::Name).toStdString());
+        };
+        readOut(bar);
+        for (QAction* menu : bar->actions())
+            readOut(menu->menu());
+        EXPECT_THAT(names, ElementsAre("File", "Tools", "Help", "Exit", "Hyperfocal Chart",
+                                       "Depth of Field Chart", "About Mirsek.DOF"));
+    });
 }
 
 TEST_F(CalculatorTest, AboutBoxReturnsToTheCalculatorUnchanged)

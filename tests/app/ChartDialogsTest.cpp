@@ -1,5 +1,6 @@
 #include "ChartTestSupport.h"
 #include "UiTestSupport.h"
+#include "app/ChartDialogLists.h"
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
 #include "app/HyperfocusChartDlg.h"
@@ -111,7 +112,8 @@ TEST(HyperfocalChart, IsBuiltWithTheKeyboardAlone)
     RunChart<HyperfocusChartDlg>([](HyperfocusChartDlg& chart) {
         EXPECT_THAT(TabOrder(), ElementsAre("item1032", "item1033", "item1037", "item1010",
                                             "item1040", "item1", "item2"));
-        // Typing finds an entry from the caret on and moves the caret there; Space selects it.
+        // Typing finds an entry from the top of the list and moves the caret there; Space
+        // selects it.
         ClickEntry(chart.m_listLens, "100.0");
         QTest::keyClick(ListViewOf(chart.m_listLens), Qt::Key_Home);
         QTest::keyClicks(ListViewOf(chart.m_listLens), "50");
@@ -133,9 +135,12 @@ TEST(HyperfocalChart, IsBuiltWithTheKeyboardAlone)
 TEST(DofChart, IsBuiltWithTheKeyboardAlone)
 {
     RunChart<CDOFChart>([](CDOFChart& chart) {
+        // The keyboard starts in the distance list, where a chart starts, on its first entry.
+        EXPECT_EQ(QApplication::focusWidget(), chart.m_listDistance.GetSafeHwnd());
+        EXPECT_EQ(ListViewOf(chart.m_listDistance)->currentIndex().row(), 0);
         EXPECT_THAT(TabOrder(),
-                    ElementsAre("item1073", "item1074", "item1075", "item1070", "item1066",
-                                "item1067", "item1068", "item1010", "item1076", "item1", "item2"));
+                    ElementsAre("item1070", "item1066", "item1067", "item1068", "item1010",
+                                "item1076", "item1", "item2", "item1073", "item1074", "item1075"));
         // Enter in the start field applies it; the dialog stays.
         QWidget* start = chart.m_editStart.GetSafeHwnd();
         start->setFocus();
@@ -201,17 +206,18 @@ TEST(DofChart, RebuildsTheDistancesOnIncrementAndLeavingStartOrEnd)
 {
     RunChart<CDOFChart>([](CDOFChart& chart) {
         ClickEntry(chart.m_listDistance, "5.00");
+        ClickEntry(chart.m_listDistance, "7.00");
         ASSERT_TRUE(
             ChooseItem(qobject_cast<QComboBox*>(chart.m_comboIncrement.GetSafeHwnd()), "0.50"));
         EXPECT_EQ(chart.m_listDistance.GetCount(), 199);
-        EXPECT_EQ(chart.m_listDistance.GetSelCount(), 0);
+        EXPECT_THAT(SelectedTexts(chart.m_listDistance), ElementsAre("5.00", "7.00"));
 
-        // Leaving the start field unchanged rebuilds too, and drops the selection.
-        ClickEntry(chart.m_listDistance, "5.00");
+        // Leaving the start field unchanged rebuilds too, keeping what was chosen.
+        ClickEntry(chart.m_listDistance, "7.00");
         QWidget* start = chart.m_editStart.GetSafeHwnd();
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Tab);
-        EXPECT_EQ(chart.m_listDistance.GetSelCount(), 0);
+        EXPECT_THAT(SelectedTexts(chart.m_listDistance), ElementsAre("5.00"));
 
         // An end before the start leaves the start alone.
         QWidget* end = chart.m_editEnd.GetSafeHwnd();
@@ -222,14 +228,14 @@ TEST(DofChart, RebuildsTheDistancesOnIncrementAndLeavingStartOrEnd)
         EXPECT_EQ(chart.m_listDistance.GetText(0), "1.00");
 
         // Typing a new end and clicking Generate: the end field is left first, so the list is
-        // rebuilt without selection before the chart is made.
+        // rebuilt, keeping the chosen 1.00, before the chart is made.
         ClickEntry(chart.m_listFStop, "f/4");
         ClickEntry(chart.m_listDistance, "1.00");
         end->setFocus();
         qobject_cast<QLineEdit*>(end)->setText("10");
         ClickButton(chart, IDC_DOF_GENERATE);
         EXPECT_EQ(chart.m_listDistance.GetCount(), 19);
-        EXPECT_THAT(Column(chart.m_listChart, 0), ElementsAre("Hyperfocal"));
+        EXPECT_THAT(Column(chart.m_listChart, 0), ElementsAre("1.00", "Hyperfocal"));
     });
 }
 
@@ -282,22 +288,6 @@ TEST(DofChart, ChartsTheDistancesAndSortsThem)
         EXPECT_THAT(Row(chart.m_listChart, 0), ElementsAre("2.00", "1.6846", "2.4606", "0.7760"));
         EXPECT_EQ(chart.m_listChart.GetItemCount(), 3);
     });
-}
-
-// Whether `widget` shows a pixel of `colour` (antialiased lines come close to it somewhere).
-bool ShowsColour(QWidget& widget, COLORREF colour)
-{
-    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - GetRValue(colour)) < 8 &&
-                std::abs(pixel.green() - GetGValue(colour)) < 8 &&
-                std::abs(pixel.blue() - GetBValue(colour)) < 8)
-                return true;
-        }
-    }
-    return false;
 }
 
 // The graph stands in the table's place, drawn from the chart's numbers rather than the list's

@@ -132,6 +132,19 @@ protected:
             QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
     }
 
+    // The heading showing the sort arrow and which way it points, as "B ascending", or "none".
+    static std::string SortArrow(const QHeaderView& header)
+    {
+        const int column = header.sortIndicatorSection();
+        if (!header.isSortIndicatorShown() || column < 0 || column >= header.count())
+            return "none";
+        return header.model()->headerData(column, Qt::Horizontal).toString().toStdString() +
+               (header.sortIndicatorOrder() == Qt::AscendingOrder ? " ascending" : " descending");
+    }
+    std::string SortArrow() { return SortArrow(*View()->horizontalHeader()); }
+
+    void PressControlAnd(Qt::Key key) { QTest::keyClick(View(), key, Qt::ControlModifier); }
+
     std::vector<ParentMessage>& Messages() { return m_dialog.m_messages; }
 
     ReportDialog m_dialog;
@@ -372,6 +385,60 @@ TEST_F(ReportCtrlTest, HeadingClicksSortAscendingThenDescendingAndAnInsertStarts
     Messages().clear();
     ClickHeading(1);
     EXPECT_THAT(Column(0), ElementsAre("a", "b", "c", "d"));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ReportCtrlTest, TheSortColumnsHeadingShowsTheSortArrowWhileTheRowsStaySorted)
+{
+    Fill({{"b", "2"}, {"c", "1"}, {"a", "3"}});
+    EXPECT_EQ(SortArrow(), "none");
+    ClickHeading(1);
+    EXPECT_EQ(SortArrow(), "B ascending");
+    ClickHeading(1);
+    EXPECT_EQ(SortArrow(), "B descending");
+    ClickHeading(0);
+    EXPECT_EQ(SortArrow(), "A ascending");
+    // The first column's heading stays in view over the list's own, arrow and all.
+    auto* frozenHeading = View()->findChild<QHeaderView*>("frozenHeading");
+    ASSERT_NE(frozenHeading, nullptr);
+    EXPECT_EQ(SortArrow(*frozenHeading), "A ascending");
+
+    list().InsertItem(0, "d");
+    EXPECT_EQ(SortArrow(), "none");
+    EXPECT_EQ(SortArrow(*frozenHeading), "none");
+    list().SortRows(2, false);
+    EXPECT_EQ(SortArrow(), "C descending");
+    // With a column before it gone, the sort column's number names another: the order ends.
+    ASSERT_TRUE(list().DeleteColumn(0));
+    EXPECT_EQ(SortArrow(), "none");
+    EXPECT_EQ(list().GetSortColumn(), -1);
+    list().SortRows(0, true);
+    ASSERT_TRUE(list().SetSortEnabled(false));
+    EXPECT_EQ(SortArrow(), "none");
+}
+
+// Ctrl+1 … Ctrl+9 stand for clicks on the first nine headings.
+TEST_F(ReportCtrlTest, ControlAndAColumnsNumberSortsAsAClickOnItsHeading)
+{
+    Fill({{"b", "2"}, {"c", "1"}, {"a", "3"}});
+    PressControlAnd(Qt::Key_2);
+    EXPECT_THAT(Column(1), ElementsAre("1", "2", "3"));
+    PressControlAnd(Qt::Key_2);
+    EXPECT_THAT(Column(1), ElementsAre("3", "2", "1"));
+    EXPECT_EQ(SortArrow(), "B descending");
+    PressControlAnd(Qt::Key_1);
+    EXPECT_THAT(Column(0), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(SortArrow(), "A ascending");
+    EXPECT_THAT(Messages(), ElementsAre(ParentMessage{WM_REPORT_SORTED, 1, 1},
+                                        ParentMessage{WM_REPORT_SORTED, 1, 0},
+                                        ParentMessage{WM_REPORT_SORTED, 0, 1}));
+
+    // A heading that is not there, or not a button, sorts nothing.
+    Messages().clear();
+    PressControlAnd(Qt::Key_4);
+    ASSERT_TRUE(list().SetSortEnabled(false));
+    PressControlAnd(Qt::Key_2);
+    EXPECT_THAT(Column(0), ElementsAre("a", "b", "c"));
     EXPECT_TRUE(Messages().empty());
 }
 

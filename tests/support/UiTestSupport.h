@@ -9,7 +9,10 @@
 #include "platform/window/MessageBox.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -77,4 +80,20 @@ inline bool ChooseItem(QComboBox* combo, const QString& text)
     combo->setCurrentIndex(index);
     emit combo->activated(index);
     return true;
+}
+
+// Whether `widget` shows a pixel of `colour` (antialiased lines come close to it somewhere).
+inline bool ShowsColour(QWidget& widget, COLORREF colour)
+{
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - GetRValue(colour)) < 8 &&
+                std::abs(pixel.green() - GetGValue(colour)) < 8 &&
+                std::abs(pixel.blue() - GetBValue(colour)) < 8)
+                return true;
+        }
+    }
+    return false;
 }
