@@ -31,7 +31,8 @@ void AwaitMapping(const QWidget* widget)
     const QDeadlineTimer deadline(kMappingWaitMs);
     QTimer wakeUp; // ends each wait below even when nothing else comes
     wakeUp.start(10);
-    while (!handle->isExposed() && !deadline.hasExpired()) {
+    // A window closed meanwhile (a progress window cancelled at once) is waited for no longer.
+    while (window->isVisible() && !handle->isExposed() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
     }

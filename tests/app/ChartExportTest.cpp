@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "UiTestSupport.h"
 #include "platform/print/PrintDialog.h"
+#include "platform/system/TickCount.h"
 #include "platform/window/FileDialog.h"
 #include "platform/window/PopupMenu.h"
 #include "res/Resource.h"
@@ -15,7 +16,9 @@
 #include <QMimeData>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -195,6 +198,47 @@ TEST(ChartExport, AFileThatCannotBeWrittenIsToldAndLeavesNothing)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_THAT(boxes.Texts().front(), HasSubstr(missing.string()));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path().toStdString()));
+}
+
+// A save that takes long shows its progress, and Cancel there leaves the file it would have
+// replaced as it was.
+TEST(ChartExport, ASlowSaveShowsItsProgressAndCancelKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("chart.csv").toStdString();
+    std::ofstream(path) << "old";
+    ChoosingFile choosing(path);
+    // Every reading of the clock is 600 ms after the one before: the save is slow from its start.
+    DWORD now = 0;
+    SetTickCountForTesting([&now] { return now += 600; });
+    std::string lineShown;
+    const std::function<void()> cancelOnceShown = [&] {
+        QWidget* progress = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "dialog" + QString::number(IDD_PRINT_STATUS) &&
+                window->isVisible())
+                progress = window;
+        }
+        if (!progress) {
+            QTimer::singleShot(0, cancelOnceShown);
+            return;
+        }
+        CWnd* status = CWnd::FromHandle(progress);
+        lineShown = status->GetDlgItemText(IDC_PRINT_JOB_LINE);
+        QTest::mouseClick(status->GetDlgItem(IDCANCEL)->GetSafeHwnd(), Qt::LeftButton);
+    };
+    RunChart<CDOFChart>([&](CDOFChart& chart) {
+        ChartFourDistances(chart);
+        QTimer::singleShot(0, cancelOnceShown);
+        PickFromMenu(chart.m_listChart, ID_CHART_SAVE_CSV);
+    });
+    SetTickCountForTesting({});
+    EXPECT_EQ(lineShown, "Saving " + path + " ..");
+    EXPECT_EQ(FileBytes(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing written beside it";
 }
 
 } // namespace
