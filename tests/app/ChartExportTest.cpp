@@ -2,9 +2,9 @@
 #include "ChildProcess.h"
 #include "FileBytes.h"
 #include "PdfText.h"
+#include "TestClock.h"
 #include "UiTestSupport.h"
 #include "platform/print/PrintDialog.h"
-#include "platform/system/TickCount.h"
 #include "platform/window/FileDialog.h"
 #include "platform/window/PopupMenu.h"
 #include "res/Resource.h"
@@ -209,8 +209,7 @@ TEST(ChartExport, ASlowSaveShowsItsProgressAndCancelKeepsTheOldFile)
     std::ofstream(path) << "old";
     ChoosingFile choosing(path);
     // Every reading of the clock is 600 ms after the one before: the save is slow from its start.
-    DWORD now = 0;
-    SetTickCountForTesting([&now] { return now += 600; });
+    const TestClock clock(600);
     std::string lineShown;
     const std::function<void()> cancelOnceShown = [&] {
         QWidget* progress = nullptr;
@@ -232,7 +231,6 @@ TEST(ChartExport, ASlowSaveShowsItsProgressAndCancelKeepsTheOldFile)
         QTimer::singleShot(0, cancelOnceShown);
         PickFromMenu(chart.m_listChart, ID_CHART_SAVE_CSV);
     });
-    SetTickCountForTesting({});
     EXPECT_EQ(lineShown, "Saving " + path + " ..");
     EXPECT_EQ(FileBytes(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()),

@@ -1,8 +1,8 @@
 #include "print/PrinterJob.h"
 
+#include "TestClock.h"
 #include "UiTestSupport.h"
 #include "platform/print/PrintInfo.h"
-#include "platform/system/TickCount.h"
 #include "print/PrintStatus.h"
 #include "res/Resource.h"
 
@@ -94,21 +94,6 @@ public:
     std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "chart.pdf";
     std::optional<std::pair<WORD, WORD>> range;
     std::vector<std::pair<std::string, std::string>> options; // as the dialog's options set them
-};
-
-// The millisecond clock, moved by the test.
-class TestClock
-{
-public:
-    TestClock()
-    {
-        SetTickCountForTesting([this] { return now; });
-    }
-    ~TestClock() { SetTickCountForTesting({}); }
-    TestClock(const TestClock&) = delete;
-    TestClock& operator=(const TestClock&) = delete;
-
-    DWORD now = 0;
 };
 
 TEST(PrinterJob, PrintsEveryPageToTheChosenFileAndClosesTheProgressWindow)
