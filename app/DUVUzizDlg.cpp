@@ -2,8 +2,10 @@
 
 #include "app/AboutDlg.h"
 #include "app/CameraInfoDlg.h"
+#include "app/CocForPrintDlg.h"
 #include "app/DOFChart.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/PlanSharpZoneDlg.h"
 #include "app/ResultDiagram.h"
 #include "app/Settings.h"
 #include "charts/ChartLists.h"
@@ -73,6 +75,8 @@ const MessageMap* CDUVUzizDlg::GetMessageMap() const
         ON(Notify::Command, ID_HELP_ABOUT, &CDUVUzizDlg::OnAbout),
         ON(Notify::Command, ID_TOOLS_HYPERFOCAL_CHART, &CDUVUzizDlg::OnHyperfocalChart),
         ON(Notify::Command, ID_TOOLS_DOF_CHART, &CDUVUzizDlg::OnDofChart),
+        ON(Notify::Command, ID_TOOLS_PLAN_SHARP_ZONE, &CDUVUzizDlg::OnPlanSharpZone),
+        ON(Notify::Command, ID_TOOLS_COC_FOR_PRINT, &CDUVUzizDlg::OnCocForPrint),
     };
     static const MessageMap map{CDialog::GetMessageMap(), entries};
     return &map;
@@ -167,6 +171,16 @@ void CDUVUzizDlg::FillCoCReferenceList()
 void CDUVUzizDlg::RestoreSelection(CComboBox& list, const std::string& savedText)
 {
     list.SelectString(-1, savedText);
+}
+
+void CDUVUzizDlg::SelectExactly(CComboBox& list, std::string_view text)
+{
+    for (int item = 0; item < list.GetCount(); ++item) {
+        if (list.GetLBText(item) == text) {
+            list.SetCurSel(item);
+            return;
+        }
+    }
 }
 
 bool CDUVUzizDlg::RequireSelections(std::initializer_list<CComboBox*> lists)
@@ -339,4 +353,35 @@ void CDUVUzizDlg::OnAbout()
 {
     CAboutDlg about;
     about.DoModal();
+}
+
+// Planning works from the lens with its close-up lens, as the calculator computes.
+void CDUVUzizDlg::OnPlanSharpZone()
+{
+    if (!RequireSelections(
+            {&m_comboCamera, &m_comboFocal, &m_comboFStop, &m_comboUnits, &m_comboCoCReference}))
+        return;
+    const std::string diopterText = m_editDiopter.GetWindowText(kFieldBufferSize);
+    const charts::PlanInputs inputs = charts::PlanInputsFor(
+        SelectedChartInputs(), SelectedData(m_comboFocal), diopterText, ReadTyped(diopterText));
+
+    PlanSharpZoneDlg plan;
+    plan.SetPlanInputs(inputs, m_comboFStop.GetLBText(m_comboFStop.GetCurSel()));
+    if (plan.DoModal() != IDOK || !plan.Used())
+        return;
+    m_editDistance.SetWindowText(plan.Used()->distanceText);
+    SelectExactly(m_comboFStop, plan.Used()->fStopLabel);
+    OnCalculate();
+}
+
+void CDUVUzizDlg::OnCocForPrint()
+{
+    if (!RequireSelections({&m_comboCamera, &m_comboUnits, &m_comboCoCReference}))
+        return;
+    CocForPrintDlg coc;
+    coc.SetCamera(SelectedCamera(), SelectedUnit());
+    if (coc.DoModal() != IDOK)
+        return;
+    SelectExactly(m_comboCoCReference, coc.Reference());
+    OnSelectionChange();
 }

@@ -44,6 +44,8 @@ protected:
     void OnAbout();
     void OnHyperfocalChart();
     void OnDofChart();
+    void OnPlanSharpZone();
+    void OnCocForPrint();
 
 private:
     // True when each of `lists` has a selected item; otherwise tells the user which list to
@@ -62,6 +64,8 @@ private:
     void FillUnitList();
     void FillCoCReferenceList();
     static void RestoreSelection(CComboBox& list, const std::string& savedText);
+    // Selects the item whose text is `text` exactly; nothing changes when there is none.
+    static void SelectExactly(CComboBox& list, std::string_view text);
 
     CDataState m_state;
     CEdit m_editEffectiveFocal;

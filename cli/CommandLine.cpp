@@ -3,24 +3,22 @@
 #include "charts/ChartBuilders.h"
 #include "charts/ChartLists.h"
 #include "charts/ChartPrintTexts.h"
-#include "charts/TableFormats.h"
-#include "cli/ChartPrinting.h"
+#include "cli/CocCommand.h"
+#include "cli/CommandOptions.h"
+#include "cli/CommandOutput.h"
 #include "cli/Messages.h"
 #include "cli/NumberOptions.h"
 #include "cli/Options.h"
+#include "cli/PlanCommand.h"
 #include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
-#include "platform/print/PaperSizes.h"
 #include "text/ClassicNumberText.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <functional>
 #include <ostream>
-#include <system_error>
 #include <unordered_set>
 
 namespace cli
@@ -44,6 +42,13 @@ Usage:
                      [--start TEXT] [--end TEXT] [--step TEXT]
                      [--distance TEXT]... [--fstop LABEL]...
                      [--pdf FILE | --printer NAME] [--paper NAME] [--landscape]
+  mirsekdof-cli plan --camera CAMERA --focal MM --unit UNIT [--coc-ref MM]
+                     [--diopter TEXT] --near D --far D|infinity
+                     [--fstop LABEL [--overlap P]
+                      [--pdf FILE | --printer NAME] [--paper NAME] [--landscape]]
+  mirsekdof-cli coc --camera CAMERA
+                     (--print WxH --print-unit cm|inches [--viewing MM] [--acuity R]
+                      | --pixels-per-blur K)
   mirsekdof-cli cameras
   mirsekdof-cli --help
 
@@ -57,12 +62,25 @@ hyperfocal  prints the hyperfocal chart as CSV: hyperfocal distance (HF) and nea
             focus distance (NF) for every lens and f-stop.
 dof         prints the depth-of-field chart as CSV: near limit, far limit and depth of
             field for every distance and f-stop, closed by a row of hyperfocal distances.
+plan        works back from the zone to keep sharp, --near to --far, to where to focus
+            and which f-stop to set, as key<TAB>text: focus (in the unit), fnumber
+            (exact), then fstop, the first stop of the calculator's list that reaches
+            the zone, with the near and far limits it gives at that focus; then
+            diffraction_limit, the format's f-number past which diffraction softens
+            detail, and a note line for each warning. fstop, near and far are missing
+            when no stop of the list reaches the zone.
+            With --fstop: the focus stack that keeps the zone sharp at that stop, as CSV
+            (Frame, Focus, Near, Far, DOF) or printed.
+coc         prints the circle of confusion a print or the sensor's pixels call for, as
+            key<TAB>text: coc (mm), coc_ref (the --coc-ref that gives it on this
+            format), and a note when coc_ref is held at an end of the reference list.
 cameras     lists the camera and film formats: index, name, crop factor.
 
   --camera   a name from 'mirsekdof-cli cameras' (any case) or its index 0-56
   --focal    lens focal length in millimetres, for example 50.0
   --fstop    calc: a stop of the calculator (f/1 f/1.4 f/1.8 f/2 ... f/45 f/64, taken
              at its exact f-number), any other f/N, or a plain number;
+             plan: a stop of the calculator, by its label;
              charts: a label of the charts' stops (f/1.1 ... f/90), or 'all'
   --unit     feet, inches, meters or centimeters
   --coc-ref  reference circle of confusion of the 35 mm format in mm (default 0.0310);
@@ -71,15 +89,27 @@ cameras     lists the camera and film formats: index, name, crop factor.
              the user's decimal separator is understood, at most 29 characters;
              dof: an entry of the distance list, or 'all'
   --diopter  close-up lens power, typed as the distance; empty or 0 means none
+  --near, --far
+             plan: the ends of the zone to keep sharp, in the unit; --far may be
+             'infinity'
+  --overlap  plan: how much of each frame's zone the next frame covers again, in
+             per cent from 0 to 90 (default 20)
   --lens     an entry of the lens list (3.0, 3.5, ... 300.0, 305.0, ... 1200.0), or 'all'
   --start, --end, --step
              the distance list: from start (default 1.0) up to end (default 100.0)
              in steps of step (0.05 to 10.00, default 1.00); start and end are
              not negative and hold at most 14 characters, as the chart's fields
-  --pdf      prints the chart to the PDF file FILE instead of writing CSV: the pages
-             the chart window prints, with its header, footer and page numbers; columns
-             too many for the page width print in bands of pages, the first column on
-             each
+  --print    coc: the print's width x height in the print unit, as 8x10
+  --print-unit
+             coc: cm or inches
+  --viewing  coc: the distance the print is seen from, in mm (default 250)
+  --acuity   coc: the lines per mm the eye resolves at 25 cm (default 5)
+  --pixels-per-blur
+             coc: how many pixels a blur circle may span
+  --pdf      prints the chart (plan: the shot list) to the PDF file FILE instead of
+             writing CSV: the pages the chart window prints, with its header, footer and
+             page numbers; columns too many for the page width print in bands of pages,
+             the first column on each
   --printer  prints the chart on the CUPS printer NAME instead of writing CSV
   --paper    the paper to print on: A4, A3, A5, Letter, Legal, Tabloid, ... (default:
              for a PDF file the paper of your locale, for a printer its own)
@@ -87,57 +117,16 @@ cameras     lists the camera and film formats: index, name, crop factor.
              prints on the sheet turned sideways
 
 Selected lenses, distances and f-stops appear in list order, whatever the order of the
-arguments. Exit code 0 on success, 2 for bad arguments, 1 when a chart could not be
-printed or the output could not be written (the reason on standard error).
+arguments. Exit code 0 on success, 2 for bad arguments (and a focus stack of more frames
+than a plan lists), 1 when a chart could not be printed or the output could not be
+written (the reason on standard error).
 )";
 
 constexpr std::string_view kDistanceMessage =
     "You must enter a non-zero, positive distance to the subject.";
-constexpr std::string_view kDefaultCocReference = "0.0310";
 constexpr std::string_view kAll = "all";
-// The most characters the calculator's distance and close-up lens fields hold.
-constexpr std::size_t kCalculatorFieldLength = 29;
 // The most characters the depth-of-field chart's start and end fields hold.
 constexpr std::size_t kDistanceRangeFieldLength = 14;
-// A chart's column widths follow the width of the list showing it; CSV has no widths, and pages
-// print only their proportions, which are the same at any width.
-constexpr int kChartWidth = 600;
-
-std::string Lowercase(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-const CameraInfo& ParseCamera(std::string_view text)
-{
-    const bool isIndex = !text.empty() && std::all_of(text.begin(), text.end(),
-                                                      [](char c) { return c >= '0' && c <= '9'; });
-    if (isIndex) {
-        const int index = text::ReadInt(text);
-        if (index >= 0 && static_cast<std::size_t>(index) < optics::CameraTable.size())
-            return optics::CameraTable[static_cast<std::size_t>(index)];
-    } else {
-        const std::string wanted = Lowercase(text);
-        for (const CameraInfo& camera : optics::CameraTable) {
-            if (Lowercase(camera.name) == wanted)
-                return camera;
-        }
-    }
-    throw UsageError("unknown camera " + Quoted(text) + " (see 'mirsekdof-cli cameras')");
-}
-
-optics::DistanceUnit ParseUnit(std::string_view text)
-{
-    const std::string wanted = Lowercase(text);
-    for (std::size_t code = 0; code < optics::kDistanceUnitNames.size(); ++code) {
-        if (optics::kDistanceUnitNames[code] == wanted)
-            return static_cast<optics::DistanceUnit>(code);
-    }
-    throw UsageError("unknown unit " + Quoted(text) + " (feet, inches, meters or centimeters)");
-}
 
 // A stop of the calculator's aperture list at its exact f-number, "f/N" or a plain number.
 double ParseCalculatorFNumber(std::string_view text)
@@ -152,15 +141,6 @@ double ParseCalculatorFNumber(std::string_view text)
     if (const std::optional<double> value = ReadNumber(number, NumberRange::Positive))
         return *value;
     throw NumberRefusal("--fstop", text, NumberRange::Positive);
-}
-
-// A value as typed into one of the calculator's fields; empty when the field would be.
-std::optional<double> ReadCalculatorField(std::string_view option, std::string_view text)
-{
-    RequireFieldLength(option, text, kCalculatorFieldLength);
-    if (text.empty())
-        return std::nullopt;
-    return RequireTypedNumber(option, text, NumberRange::Any);
 }
 
 // The start or end of the distance list as the chart dialog's field takes it.
@@ -212,77 +192,6 @@ std::vector<std::string> SelectTexts(const std::vector<std::string>& list,
 {
     return SelectInListOrder<std::string>(
         list, requested, [](const std::string& text) -> std::string_view { return text; }, what);
-}
-
-// What the calculator hands to a chart: unit, and the format's circle of confusion.
-charts::ChartInputs ChartInputsOf(const Options& options)
-{
-    const CameraInfo& camera = ParseCamera(options.Required("camera"));
-    const double reference = RequireNumber(
-        "--coc-ref", options.Get("coc-ref", kDefaultCocReference), NumberRange::Positive);
-    charts::ChartInputs inputs;
-    inputs.unit = ParseUnit(options.Required("unit"));
-    inputs.unitsText = optics::kDistanceUnitNames[static_cast<std::size_t>(inputs.unit)];
-    inputs.cameraName = camera.name;
-    inputs.circleOfConfusionMm = optics::CircleOfConfusion(reference, camera.cropFactor);
-    inputs.circleOfConfusionText = text::FormatFixed(inputs.circleOfConfusionMm, 4);
-    return inputs;
-}
-
-// Writes a command's results with `write` and makes sure they arrived: a full disk, a closed
-// output or a file-size limit refuses them, perhaps only when the buffer is flushed, and a cut
-// result must not pass for a whole one. errno is cleared first, so what a failed write leaves
-// there is its reason; a stream that fails without a system call gives none.
-int WriteResults(std::ostream& out, std::ostream& err, const std::function<void()>& write)
-{
-    errno = 0;
-    write();
-    if (out.flush())
-        return kSuccess;
-    const int reason = errno;
-    err << kMessagePrefix << "the output could not be written";
-    if (reason != 0)
-        err << ": " << std::generic_category().message(reason);
-    err << '\n';
-    return kOutputFailed;
-}
-
-// Where a chart command sends its pages, when it prints rather than writes CSV.
-std::optional<PrintTarget> PrintTargetOf(const Options& options)
-{
-    const std::optional<std::string> pdf = options.Get("pdf");
-    const std::optional<std::string> printer = options.Get("printer");
-    if (pdf && printer)
-        throw UsageError("give --pdf or --printer, not both");
-    if (pdf && pdf->empty())
-        throw UsageError("--pdf needs a file name");
-    if (printer && printer->empty())
-        throw UsageError("--printer needs a printer name");
-    const std::optional<std::string> paper = options.Get("paper");
-    const bool landscape = options.Has("landscape");
-    if (!pdf && !printer) {
-        if (paper || landscape)
-            throw UsageError("--paper and --landscape go with --pdf or --printer");
-        return std::nullopt;
-    }
-    std::string paperKey;
-    if (paper) {
-        paperKey = PaperSizeKey(*paper).value_or("");
-        if (paperKey.empty())
-            throw UsageError("unknown paper " + Quoted(*paper) +
-                             " (A4, A3, A5, Letter, Legal, Tabloid, ...)");
-    }
-    return PrintTarget{pdf.value_or(""), printer.value_or(""), paperKey, landscape};
-}
-
-// The chart as CSV on `out`, or printed under `header` where the options say.
-int OutputChart(const charts::ChartTable& chart, const std::string& header, const Options& options,
-                std::ostream& out, std::ostream& err)
-{
-    const std::optional<PrintTarget> target = PrintTargetOf(options);
-    if (!target)
-        return WriteResults(out, err, [&chart, &out] { charts::WriteCsv(chart, out); });
-    return PrintChartTable(chart, header, *target, err) ? kSuccess : kOutputFailed;
 }
 
 int Calculate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -416,6 +325,10 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
             return HyperfocalChart(rest, out, err);
         if (command == "dof")
             return DofChart(rest, out, err);
+        if (command == "plan")
+            return PlanSharpZone(rest, out, err);
+        if (command == "coc")
+            return CocForOutput(rest, out, err);
         if (command == "cameras")
             return ListCameras(rest, out, err);
         throw UsageError("unknown command " + Quoted(command) + " (see --help)");

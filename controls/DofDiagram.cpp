@@ -1,12 +1,10 @@
 #include "controls/DofDiagram.h"
 
-#include "controls/ColourMix.h"
+#include "controls/DiagramPalette.h"
 #include "controls/DistanceScale.h"
 #include "controls/DistanceTicks.h"
 #include "controls/TextFlow.h"
 #include "platform/draw/DC.h"
-#include "platform/draw/PainterDC.h"
-#include "platform/draw/SystemColour.h"
 
 #include <algorithm>
 #include <span>
@@ -14,37 +12,6 @@
 
 namespace
 {
-
-struct Colours {
-    COLORREF background;
-    COLORREF frame;
-    COLORREF text;
-    COLORREF quiet; // the hint
-    COLORREF zone;
-    COLORREF warning;
-    COLORREF ruler; // the axis's ticks, quieter than the result's labels
-};
-
-bool IsDark(COLORREF colour)
-{
-    const int sum = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
-    return sum < 3 * 128;
-}
-
-// The palette's own colours, so the picture follows a light or a dark desktop; the warning is an
-// orange that reads on either.
-Colours PaletteColours()
-{
-    const COLORREF background = GetSysColor(COLOR_WINDOW);
-    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-    return {background,
-            GetSysColor(COLOR_BTNSHADOW),
-            text,
-            GetSysColor(COLOR_GRAYTEXT),
-            GetSysColor(COLOR_HIGHLIGHT),
-            IsDark(background) ? RGB(255, 150, 70) : RGB(190, 60, 0),
-            MixColours(text, background, 0.3)};
-}
 
 // The rows of the picture, top to bottom, and the axis across it.
 struct Layout {
@@ -180,19 +147,9 @@ void DrawCamera(CDC& dc, const Layout& layout, COLORREF colour)
                      colour);
 }
 
-void DrawFrame(CDC& dc, const CRect& area, COLORREF colour)
-{
-    const ScopedPen pen(dc, PS_SOLID, 1, colour);
-    dc.MoveTo(area.left, area.top);
-    dc.LineTo(area.right - 1, area.top);
-    dc.LineTo(area.right - 1, area.bottom - 1);
-    dc.LineTo(area.left, area.bottom - 1);
-    dc.LineTo(area.left, area.top);
-}
-
 // The sharp zone on the axis, closed at a finite far limit and open with an arrow at infinity.
 void DrawZone(CDC& dc, const Layout& layout, const MarkColumns& marks, bool farIsInfinite,
-              const Colours& colours)
+              const DiagramColours& colours)
 {
     dc.FillSolidRect({marks.nearX, layout.zoneTop, marks.farX, layout.zoneBottom}, colours.zone);
     const ScopedPen solid(dc, PS_SOLID, 1, colours.text);
@@ -257,20 +214,9 @@ void CDofDiagram::SetPicture(DofDiagramPicture picture)
     Invalidate();
 }
 
-void CDofDiagram::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    Draw(dc, client);
-}
-
 void CDofDiagram::Draw(CDC& dc, const CRect& area) const
 {
-    const Colours colours = PaletteColours();
-    dc.FillSolidRect(area, colours.background);
-    DrawFrame(dc, area, colours.frame);
-    dc.SetBkMode(TRANSPARENT);
+    const DiagramColours colours = BeginDiagram(dc, area);
     if (!m_picture) {
         dc.SetTextColor(colours.quiet);
         CRect box = area;

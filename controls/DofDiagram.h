@@ -7,12 +7,10 @@
 // is labelled with it. It shows the last picture it was given until the next one, so a refused
 // distance leaves the last good result in view.
 
-#include "platform/window/Wnd.h"
+#include "controls/PaintedWnd.h"
 
 #include <optional>
 #include <string>
-
-class CDC;
 
 // A result as the diagram draws it: distances in one unit, labels ready to show.
 struct DofDiagramPicture {
@@ -31,7 +29,7 @@ struct DofDiagramPicture {
     std::string warning;        // sentences after the note, always in the warning colour
 };
 
-class CDofDiagram : public CWnd
+class CDofDiagram : public CPaintedWnd
 {
 public:
     // What the diagram shows until the first picture.
@@ -41,11 +39,7 @@ public:
     void SetPicture(DofDiagramPicture picture);
     const std::optional<DofDiagramPicture>& Picture() const { return m_picture; }
 
-    // Draws the diagram over all of `area`, in the palette's colours and the DC's font.
-    void Draw(CDC& dc, const CRect& area) const;
-
-protected:
-    void OnPaint() override;
+    void Draw(CDC& dc, const CRect& area) const override;
 
 private:
     std::optional<DofDiagramPicture> m_picture;

@@ -63,6 +63,8 @@ constexpr MenuItemTemplate kFileItems[] = {{"E&xit", ID_FILE_EXIT}};
 constexpr MenuItemTemplate kToolsItems[] = {
     {"&Hyperfocal Chart", ID_TOOLS_HYPERFOCAL_CHART},
     {"&Depth of Field Chart", ID_TOOLS_DOF_CHART},
+    {"&Plan Sharp Zone ..", ID_TOOLS_PLAN_SHARP_ZONE},
+    {"&Circle of Confusion for Print ..", ID_TOOLS_COC_FOR_PRINT},
 };
 constexpr MenuItemTemplate kHelpItems[] = {{"&About Mirsek.DOF", ID_HELP_ABOUT}};
 constexpr MenuPopupTemplate kPopups[] = {

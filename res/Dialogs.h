@@ -16,6 +16,8 @@ extern const DialogTemplate kCameraInfoDialog;      // 131 "Film, Camera Informa
 extern const DialogTemplate kHyperfocalChartDialog; // 139 "Hyperfocal Chart"
 extern const DialogTemplate kPrintStatusDialog;     // 147 "Printing"
 extern const DialogTemplate kDofChartDialog;        // 149 "Depth of Field Chart"
+extern const DialogTemplate kPlanSharpZoneDialog;   // 150 "Plan Sharp Zone"
+extern const DialogTemplate kCocForPrintDialog;     // 151 "Circle of Confusion for Print"
 extern const DialogTemplate kListPrintPage1Dialog;  // 142, the page "Headers and Fonts"
 extern const DialogTemplate kListPrintPage2Dialog;  // 143, the page "Margins"
 extern const DialogTemplate kListPrintSetupDialog;  // 144 "List Print"

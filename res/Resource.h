@@ -12,6 +12,8 @@ inline constexpr int IDD_LIST_PRINT_PAGE2 = 143;
 inline constexpr int IDD_LIST_PRINT_SETUP = 144;
 inline constexpr int IDD_PRINT_STATUS = 147;
 inline constexpr int IDD_DOF_CHART = 149;
+inline constexpr int IDD_PLAN_SHARP_ZONE = 150;
+inline constexpr int IDD_COC_FOR_PRINT = 151;
 
 // Icons, bitmaps, menus, cursors, animations
 inline constexpr int IDR_MAINFRAME = 128;    // the program icon
@@ -105,11 +107,47 @@ inline constexpr int IDC_PRINT_PAGE_LINE = 1060;
 inline constexpr int IDC_PRINT_PROGRESS = 1062;
 inline constexpr int IDC_PRINT_ANIMATION = 1063;
 
+// "Plan Sharp Zone" (dialog 150)
+inline constexpr int IDC_PLAN_UNITS = 1080;
+inline constexpr int IDC_PLAN_FOCAL = 1081;
+inline constexpr int IDC_PLAN_COC = 1082;
+inline constexpr int IDC_PLAN_NEAR = 1083;
+inline constexpr int IDC_PLAN_FAR = 1084;
+inline constexpr int IDC_PLAN_FAR_INFINITY = 1085;
+inline constexpr int IDC_PLAN_COMPUTE = 1086;
+inline constexpr int IDC_PLAN_FOCUS = 1087;
+inline constexpr int IDC_PLAN_FNUMBER = 1088;
+inline constexpr int IDC_PLAN_STOP = 1089;
+inline constexpr int IDC_PLAN_STOP_NEAR = 1090;
+inline constexpr int IDC_PLAN_STOP_FAR = 1091;
+inline constexpr int IDC_PLAN_NOTE = 1092;
+inline constexpr int IDC_PLAN_USE = 1093;
+inline constexpr int IDC_PLAN_STACK_FSTOP = 1094;
+inline constexpr int IDC_PLAN_OVERLAP = 1095;
+inline constexpr int IDC_PLAN_LIST = 1096;
+inline constexpr int IDC_PLAN_PICTURE = 1097; // every frame's zone along the distance axis
+inline constexpr int IDC_PLAN_PRINT = 1098;
+
+// "Circle of Confusion for Print" (dialog 151)
+inline constexpr int IDC_COC_CAMERA = 1100;
+inline constexpr int IDC_COC_METHOD = 1101;
+inline constexpr int IDC_COC_PRINT_WIDTH = 1102;
+inline constexpr int IDC_COC_PRINT_HEIGHT = 1103;
+inline constexpr int IDC_COC_PRINT_UNIT = 1104;
+inline constexpr int IDC_COC_VIEWING = 1105;
+inline constexpr int IDC_COC_ACUITY = 1106;
+inline constexpr int IDC_COC_PIXELS = 1107;
+inline constexpr int IDC_COC_FORMAT_RESULT = 1108;
+inline constexpr int IDC_COC_REFERENCE_RESULT = 1109;
+inline constexpr int IDC_COC_NOTE = 1110;
+
 // Menu commands (menu 138)
 inline constexpr int ID_FILE_EXIT = 32771;
 inline constexpr int ID_HELP_ABOUT = 32772;
 inline constexpr int ID_TOOLS_HYPERFOCAL_CHART = 32773;
 inline constexpr int ID_TOOLS_DOF_CHART = 32774;
+inline constexpr int ID_TOOLS_PLAN_SHARP_ZONE = 32775;
+inline constexpr int ID_TOOLS_COC_FOR_PRINT = 32776;
 
 // A chart window's commands, in its chart's context menu and on its keys
 inline constexpr int ID_CHART_COPY = 32780;

@@ -13,6 +13,7 @@
 #include "platform/list/ListView.h"
 #include "platform/window/WindowTree.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -43,6 +44,9 @@ public:
     NotifyingLineEdit(const QString& text, const DialogItemHost& host, int id)
         : QLineEdit(text, host.client), m_host(host), m_id(id)
     {
+        // Only the user's typing is a change, not a text the program sets.
+        QObject::connect(this, &QLineEdit::textEdited, host.client,
+                         [this] { m_host.notify(this, m_id, Notify::Change); });
     }
 
 protected:
@@ -95,6 +99,14 @@ QWidget* CreateButton(const DialogItemHost& host, const DialogItem& item)
     QObject::connect(button, &QPushButton::clicked, host.client,
                      [&host, button, id = item.id] { host.notify(button, id, Notify::Clicked); });
     return button;
+}
+
+QWidget* CreateCheckBox(const DialogItemHost& host, const DialogItem& item)
+{
+    auto* box = new QCheckBox(TextOf(item), host.client);
+    QObject::connect(box, &QCheckBox::clicked, host.client,
+                     [&host, box, id = item.id] { host.notify(box, id, Notify::Clicked); });
+    return box;
 }
 
 QWidget* CreateLabel(const DialogItemHost& host, const DialogItem& item)
@@ -226,6 +238,8 @@ QWidget* CreateWidget(const DialogItemHost& host, const DialogItem& item, QWidge
     case ItemKind::PushButton:
     case ItemKind::DefPushButton:
         return CreateButton(host, item);
+    case ItemKind::CheckBox:
+        return CreateCheckBox(host, item);
     case ItemKind::Label:
         return CreateLabel(host, item);
     case ItemKind::Edit:

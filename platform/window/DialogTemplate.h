@@ -17,6 +17,7 @@ inline constexpr int IDC_STATIC = -1;
 enum class ItemKind {
     PushButton,
     DefPushButton, // the button Enter presses when the focus is on no other button
+    CheckBox,      // a box the user ticks; each click by the user notifies Notify::Clicked
     Label,
     Edit,
     ComboBox,

@@ -16,6 +16,7 @@ enum class Notify {
     SelChange, // the selection of a combo box or list box changed
     KillFocus, // an edit control lost the keyboard focus
     SetFocus,  // an edit control got the keyboard focus
+    Change,    // the user changed the text of an edit control
     DblClick,  // a list box item was double-clicked
 };
 

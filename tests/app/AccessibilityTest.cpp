@@ -4,15 +4,20 @@
 #include "UiTestSupport.h"
 #include "app/AboutDlg.h"
 #include "app/CameraInfoDlg.h"
+#include "app/CocForPrintDlg.h"
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/PlanSharpZoneDlg.h"
+#include "charts/StackPlan.h"
+#include "optics/CameraTable.h"
 #include "platform/window/DialogItems.h"
 #include "print/ListPrintSetup.h"
 #include "print/PrintStatus.h"
 #include "res/Resource.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -46,6 +51,7 @@ QAccessible::Role ExpectedRole(const QWidget& item)
         {&QTableView::staticMetaObject, QAccessible::Table},
         {&QListView::staticMetaObject, QAccessible::List},
         {&QPushButton::staticMetaObject, QAccessible::Button},
+        {&QCheckBox::staticMetaObject, QAccessible::CheckBox},
         {&QTabBar::staticMetaObject, QAccessible::PageTabList},
         {&QProgressBar::staticMetaObject, QAccessible::ProgressBar},
     };
@@ -136,6 +142,12 @@ TEST(Accessibility, EveryReachableItemOfEveryDialogHasANameAndItsRole)
     EXPECT_THAT(FaultsWhileRunning(dof), IsEmpty());
     CListPrintSetup setup;
     EXPECT_THAT(FaultsWhileRunning(setup), IsEmpty());
+    PlanSharpZoneDlg plan;
+    plan.SetPlanInputs(charts::PlanInputsFor({}, "50.0", "", 0.0), "f/8");
+    EXPECT_THAT(FaultsWhileRunning(plan), IsEmpty());
+    CocForPrintDlg coc;
+    coc.SetCamera(optics::CameraTable.front(), optics::DistanceUnit::Meters);
+    EXPECT_THAT(FaultsWhileRunning(coc), IsEmpty());
 }
 
 // Names come from the label beside or above an item, without '&' and ':', and the label is the

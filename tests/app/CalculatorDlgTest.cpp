@@ -1,3 +1,4 @@
+#include "CalculatorDriver.h"
 #include "ScopedLocale.h"
 #include "UiTestSupport.h"
 #include "app/CameraInfoDlg.h"
@@ -24,116 +25,6 @@ namespace
 {
 
 using ::testing::ElementsAre;
-
-using Bytes = std::vector<unsigned char>;
-
-// The settings file the defaults make.
-const Bytes kDefaultFile = {0x09, 'N', 'i', 'k',  'o',  'n', ' ', 'D', '7', '0',  0x04,
-                            '1',  '8', '.', '0',  0x04, 'f', '/', '1', '6', 0x04, 'f',
-                            'e',  'e', 't', 0x06, '0',  '.', '0', '3', '1', '0'};
-
-Bytes ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
-
-// A settings file holding these five texts.
-Bytes SettingsFile(const std::vector<std::string>& texts)
-{
-    Bytes bytes;
-    for (const std::string& text : texts) {
-        bytes.push_back(static_cast<unsigned char>(text.size()));
-        bytes.insert(bytes.end(), text.begin(), text.end());
-    }
-    return bytes;
-}
-
-// The calculator as the test drives it, inside its modal run.
-class Calculator
-{
-public:
-    explicit Calculator(CDialog& dialog) : m_dialog(dialog) {}
-
-    QWidget* Item(int id) const { return m_dialog.GetDlgItem(id)->GetSafeHwnd(); }
-    QComboBox* List(int id) const { return qobject_cast<QComboBox*>(Item(id)); }
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
-    std::string Text(int id) const { return m_dialog.GetDlgItemText(id); }
-    bool IsOpen() const { return m_dialog.GetSafeHwnd() && m_dialog.GetSafeHwnd()->isVisible(); }
-
-    void Choose(int id, const char* text) const { ASSERT_TRUE(ChooseItem(List(id), text)) << text; }
-    void Type(int id, const char* text) const
-    {
-        QLineEdit* field = Field(id);
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-    }
-    void Calculate() const
-    {
-        QTest::mouseClick(qobject_cast<QPushButton*>(Item(IDC_CALCULATE)), Qt::LeftButton);
-    }
-    void PressOn(int id, Qt::Key key) const { QTest::keyClick(Item(id), key); }
-    void ClickInfo() const { QTest::mouseClick(Item(IDC_INFO), Qt::LeftButton); }
-    void ChooseMenuCommand(int id) const
-    {
-        auto* command =
-            m_dialog.GetSafeHwnd()->findChild<QAction*>(QStringLiteral("command%1").arg(id));
-        ASSERT_NE(command, nullptr) << id;
-        command->trigger();
-    }
-
-    std::vector<std::string> Results() const
-    {
-        return {Text(IDC_EFFECTIVE_FOCAL), Text(IDC_NEAR), Text(IDC_FAR),
-                Text(IDC_HYPERFOCAL),      Text(IDC_COC),  Text(IDC_TOTAL)};
-    }
-    std::vector<std::string> Selections() const
-    {
-        return {Text(IDC_CAMERA), Text(IDC_FOCAL), Text(IDC_FSTOP), Text(IDC_UNITS),
-                Text(IDC_COC_REFERENCE)};
-    }
-
-private:
-    CDialog& m_dialog;
-};
-
-class CalculatorTest : public ::testing::Test
-{
-protected:
-    // Runs the calculator; `steps` drive it, then Escape closes it unless they closed it.
-    // Other dialogs it opens go to `others`, or are closed at once.
-    void Run(const std::function<void(Calculator&)>& steps,
-             const std::function<void(CDialog&)>& others = {})
-    {
-        ModalRunScope scope([&](CDialog& dialog) {
-            if (dialog.Template().id != IDD_MIRSEKDOF_DIALOG) {
-                if (others)
-                    others(dialog);
-                return;
-            }
-            Calculator calculator(dialog);
-            steps(calculator);
-            if (calculator.IsOpen())
-                QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Escape);
-        });
-        CDUVUzizDlg calculator;
-        calculator.DoModal();
-    }
-
-    // A first start writes the defaults; later runs read them without a box.
-    void StartOnceWithDefaults() { WriteFile(m_program.SettingsFile(), kDefaultFile); }
-
-    TemporaryProgramFolder m_program;
-    MessageBoxRecorder m_boxes;
-};
 
 TEST_F(CalculatorTest, FirstStartReportsTheMissingFileThenWritesTheDefaults)
 {
@@ -464,7 +355,8 @@ TEST_F(CalculatorTest, MenuNamesHoldNoMnemonicMark)
         for (QAction* menu : bar->actions())
             readOut(menu->menu());
         EXPECT_THAT(names, ElementsAre("File", "Tools", "Help", "Exit", "Hyperfocal Chart",
-                                       "Depth of Field Chart", "About Mirsek.DOF"));
+                                       "Depth of Field Chart", "Plan Sharp Zone ..",
+                                       "Circle of Confusion for Print ..", "About Mirsek.DOF"));
     });
 }
 

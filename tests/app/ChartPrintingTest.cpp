@@ -23,38 +23,6 @@ namespace
 
 using ::testing::ElementsAre;
 
-// While it lives, the printer dialog notes what it offers, and chooses a PDF file in a folder of
-// its own unless the test leaves the choice as offered.
-class PrintingToPdf
-{
-public:
-    PrintingToPdf()
-    {
-        g_setupDialogRuns = 0;
-        SetPrintDialogHook([this](CPrintDialog& dialog) {
-            offeredFiles.push_back(dialog.GetFileName());
-            offeredLandscape.push_back(dialog.IsLandscape());
-            if (choose)
-                choose(dialog);
-            return IDOK;
-        });
-    }
-    ~PrintingToPdf() { SetPrintDialogHook({}); }
-    PrintingToPdf(const PrintingToPdf&) = delete;
-    PrintingToPdf& operator=(const PrintingToPdf&) = delete;
-
-    // The pages' text; empty when nothing was printed.
-    std::string Text() const { return PdfText(file); }
-
-    QTemporaryDir folder;
-    std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "chart.pdf";
-    std::function<void(CPrintDialog&)> choose = [this](CPrintDialog& dialog) {
-        dialog.ChoosePdfFile(file.string());
-    };
-    std::vector<std::string> offeredFiles;
-    std::vector<bool> offeredLandscape;
-};
-
 // What the program remembers goes to a file of the test's own; a restart reads it anew.
 class RememberedChoicesFile
 {

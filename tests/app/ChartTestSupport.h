@@ -4,16 +4,20 @@
 // buttons and headings, and a chart window run modally with the test's steps. "List Print" is
 // answered as the test says, by default with "Print ..".
 
+#include "PdfText.h"
 #include "UiTestSupport.h"
 #include "app/DOFChart.h"
 #include "app/HyperfocusChartDlg.h"
+#include "platform/print/PrintDialog.h"
 #include "print/ListPrintSetup.h"
 
 #include <QHeaderView>
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -82,24 +86,63 @@ inline void PrintAsSetUp(CListPrintSetup& setup)
     ClickButton(setup, IDOK);
 }
 
-// Runs a chart dialog of type Chart, handing it to `steps`, then closes it; "List Print" goes to
-// `listPrint`.
-template <class Chart>
-void RunChart(const std::function<void(Chart&)>& steps,
-              const std::function<void(CListPrintSetup&)>& listPrint = PrintAsSetUp)
+// Runs `dialog`, handing it to `steps`, then closes it; "List Print" goes to `listPrint`.
+template <class Dialog>
+void RunDialog(Dialog& dialog, const std::function<void(Dialog&)>& steps,
+               const std::function<void(CListPrintSetup&)>& listPrint = PrintAsSetUp)
 {
-    ModalRunScope scope([&steps, &listPrint](CDialog& dialog) {
-        if (auto* setup = dynamic_cast<CListPrintSetup*>(&dialog)) {
+    ModalRunScope scope([&steps, &listPrint](CDialog& shown) {
+        if (auto* setup = dynamic_cast<CListPrintSetup*>(&shown)) {
             ++g_setupDialogRuns;
             listPrint(*setup);
             return;
         }
         // Focus changes, which the distance list follows, need the window active.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
-        steps(dynamic_cast<Chart&>(dialog));
-        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown.GetSafeHwnd()));
+        steps(dynamic_cast<Dialog&>(shown));
+        QTest::keyClick(shown.GetSafeHwnd(), Qt::Key_Escape);
     });
+    dialog.DoModal();
+}
+
+// Runs a chart dialog of type Chart with MetersInputs().
+template <class Chart>
+void RunChart(const std::function<void(Chart&)>& steps,
+              const std::function<void(CListPrintSetup&)>& listPrint = PrintAsSetUp)
+{
     Chart chart;
     chart.SetChartInputs(MetersInputs());
-    chart.DoModal();
+    RunDialog(chart, steps, listPrint);
 }
+
+// While it lives, the printer dialog notes what it offers, and chooses a PDF file in a folder of
+// its own unless the test leaves the choice as offered.
+class PrintingToPdf
+{
+public:
+    PrintingToPdf()
+    {
+        g_setupDialogRuns = 0;
+        SetPrintDialogHook([this](CPrintDialog& dialog) {
+            offeredFiles.push_back(dialog.GetFileName());
+            offeredLandscape.push_back(dialog.IsLandscape());
+            if (choose)
+                choose(dialog);
+            return IDOK;
+        });
+    }
+    ~PrintingToPdf() { SetPrintDialogHook({}); }
+    PrintingToPdf(const PrintingToPdf&) = delete;
+    PrintingToPdf& operator=(const PrintingToPdf&) = delete;
+
+    // The pages' text; empty when nothing was printed.
+    std::string Text() const { return PdfText(file); }
+
+    QTemporaryDir folder;
+    std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "chart.pdf";
+    std::function<void(CPrintDialog&)> choose = [this](CPrintDialog& dialog) {
+        dialog.ChoosePdfFile(file.string());
+    };
+    std::vector<std::string> offeredFiles;
+    std::vector<bool> offeredLandscape;
+};

@@ -5,9 +5,12 @@
 #include "ScopedLocale.h"
 #include "UiTestSupport.h"
 #include "app/AboutDlg.h"
+#include "app/CocForPrintDlg.h"
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/PlanSharpZoneDlg.h"
+#include "charts/StackPlan.h"
 #include "optics/CameraTable.h"
 #include "print/ListPrintSetup.h"
 #include "print/PrintStatus.h"
@@ -200,6 +203,62 @@ TEST(TextsFit, InTheChartsWithEveryUnit)
     for (const char* units : {"feet", "inches", "meters", "centimeters"}) {
         EXPECT_THAT(CutInChart<HyperfocusChartDlg>(InputsIn(units)), testing::IsEmpty()) << units;
         EXPECT_THAT(CutInChart<CDOFChart>(InputsIn(units)), testing::IsEmpty()) << units;
+    }
+}
+
+// Each dialog as `steps` leave it, and every dialog it opened.
+Cut CutAfter(CDialog& dialog, const std::function<void(CDialog&)>& steps)
+{
+    Cut cut;
+    ModalRunScope scope([&](CDialog& shown) {
+        if (&shown == &dialog)
+            steps(shown);
+        CollectCutTexts(*shown.GetSafeHwnd(), cut);
+        shown.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    return cut;
+}
+
+// The longest notes: a zone beyond the list's stops and past the diffraction limit, and a
+// close-up lens, in the longest unit; every camera for the print's circle of confusion, with
+// each rule's note.
+TEST(TextsFit, InThePlanningDialogs)
+{
+    const MessageBoxRecorder boxes;
+    charts::ChartInputs chart = InputsIn("centimeters");
+    chart.cameraName = "Large format 8x10 inches";
+    // 1200 mm with +0.5 diopters is 750 mm: a zone from 80 cm needs f/5680.
+    for (const char* nearText : {"80", "1000000"}) {
+        PlanSharpZoneDlg plan;
+        plan.SetPlanInputs(charts::PlanInputsFor(chart, "1200.0", "0.5", 0.5), "f/64");
+        EXPECT_THAT(CutAfter(plan,
+                             [nearText](CDialog& shown) {
+                                 shown.SetDlgItemText(IDC_PLAN_NEAR, nearText);
+                                 shown.SetDlgItemText(IDC_PLAN_FAR, "2000000");
+                                 QTest::mouseClick(
+                                     shown.GetDlgItem(IDC_PLAN_COMPUTE)->GetSafeHwnd(),
+                                     Qt::LeftButton);
+                             }),
+                    testing::IsEmpty())
+            << nearText;
+    }
+    EXPECT_THAT(boxes.Texts(), testing::IsEmpty());
+    for (const optics::CameraInfo& camera : optics::CameraTable) {
+        for (const int method : {0, 1}) {
+            CocForPrintDlg coc;
+            coc.SetCamera(camera, optics::DistanceUnit::Centimeters);
+            EXPECT_THAT(CutAfter(coc,
+                                 [method](CDialog& shown) {
+                                     auto* rule = qobject_cast<QComboBox*>(
+                                         shown.GetDlgItem(IDC_COC_METHOD)->GetSafeHwnd());
+                                     rule->setCurrentIndex(method);
+                                     QTest::keyClick(rule,
+                                                     method == 0 ? Qt::Key_Home : Qt::Key_End);
+                                 }),
+                        testing::IsEmpty())
+                << camera.name << " " << method;
+        }
     }
 }
 

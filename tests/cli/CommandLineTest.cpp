@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "CliRun.h"
+#include "Refusal.h"
 #include "ScopedLocale.h"
 
 #include <QTemporaryDir>
@@ -22,16 +23,6 @@ constexpr std::string_view kWorkedExample = "effective_focal\t50.00 mm\n"
                                             "hyperfocal\t50.696252\n"
                                             "coc\t0.020289\n"
                                             "total\t4.046248\n";
-
-// A refusal: exit code 2, nothing on standard output, one line naming what was wrong.
-void ExpectRefusal(const CliRun& run, std::string_view names)
-{
-    EXPECT_EQ(run.exitCode, cli::kBadArguments);
-    EXPECT_EQ(run.out, "");
-    EXPECT_THAT(run.err, StartsWith("mirsekdof-cli: "));
-    EXPECT_THAT(run.err, HasSubstr(names));
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
-}
 
 // Standard output as a full disk is: it takes nothing.
 class RefusingOutput : public std::streambuf
@@ -246,6 +237,11 @@ TEST(CommandLine, OutputThatCannotBeWrittenIsOneLineAndExitCodeOne)
         {"calc", "--camera", "27", "--focal", "50", "--fstop", "f/8", "--unit", "feet",
          "--distance", "10"},
         {"dof", "--camera", "27", "--unit", "feet", "--focal", "50", "--distance", "all"},
+        {"plan", "--camera", "27", "--unit", "feet", "--focal", "50", "--near", "5", "--far",
+         "infinity"},
+        {"plan", "--camera", "27", "--unit", "feet", "--focal", "50", "--near", "5", "--far",
+         "infinity", "--fstop", "f/2"},
+        {"coc", "--camera", "27", "--pixels-per-blur", "2"},
         {"cameras"},
         {"--help"},
     };

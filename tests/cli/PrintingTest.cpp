@@ -72,6 +72,33 @@ TEST_F(PrintedChart, ADofChartPrintsToAPdfFileAsTheChartWindowPrintsIt)
     EXPECT_LT(text.find(" 99.00 "), text.find("Hyperfocal "));
 }
 
+// The shot list of 24 mm at f/8 from 0.5 m to infinity on 35 mm film, c = 0.03 mm.
+TEST_F(PrintedChart, AFocusStackPrintsWhatItWasPlannedForAndItsFrames)
+{
+    const std::filesystem::path pdf = Pdf("stack.pdf");
+    const CliRun run =
+        RunCli({"plan", "--camera", "35 mm film 24x36", "--unit", "meters", "--coc-ref", "0.03",
+                "--focal", "24", "--near", "0.5", "--far", "infinity", "--fstop", "f/8",
+                "--overlap", "0", "--pdf", pdf.string()});
+    ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+
+    const std::string text = PdfText(pdf);
+    EXPECT_THAT(text, testing::ContainsRegex("Mirsek.DOF +Page 1 of 1\n"));
+    for (const char* lines :
+         {"Focus Stacking Plan\n",
+          "Units = meters\nCamera = 35 mm film 24x36\nFocal Length = 24 mm\n",
+          "Circle of Confusion = 0.0300 mm\nF-stop = f/8\nSharp Zone = 0.5000 to Infinity\n"
+          "Overlap = 0 %\n"})
+        EXPECT_THAT(text, HasSubstr(lines));
+    for (const char* row :
+         {"\n *Frame +Focus +Near +Far +DOF\n", "\n *1 +0\\.6253 +0\\.5000 +0\\.8343 +0\\.3343\n",
+          "\n *2 +1\\.2660 +0\\.8343 +2\\.6239 +1\\.7896\n",
+          "\n *3 +2\\.4240 +1\\.2120 +Infinity +Infinity\n"})
+        EXPECT_THAT(text, testing::ContainsRegex(row));
+}
+
 // A chart wider than the page prints in bands: nothing cut, the distance and "Page n of m" on
 // every page. Every cell of the chart stands whole on the pages, as often as the chart has it,
 // the distances once for every band.

@@ -1,0 +1,305 @@
+#include "app/PlanSharpZoneDlg.h"
+
+#include "app/ChartCommands.h"
+#include "app/ChartDialogLists.h"
+#include "app/ChartPrinting.h"
+#include "app/PlanTexts.h"
+#include "optics/CalculatorFStops.h"
+#include "optics/DepthOfField.h"
+#include "platform/window/MessageBox.h"
+#include "res/Dialogs.h"
+#include "text/ClassicNumberText.h"
+#include "text/LocalNumberFormat.h"
+#include "text/UserLocale.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kDistanceWholeDigits = -9; // no minus sign
+constexpr int kDistanceDecimals = 4;
+constexpr int kOverlapDigits = -2;
+constexpr int kFieldBufferSize = 30;
+constexpr std::string_view kInitialOverlap = "20";
+constexpr std::string_view kValidationCaption = "Validation Error";
+constexpr std::string_view kName = "Focus Stacking Plan";
+
+// Where the window keeps what it remembers.
+constexpr std::string_view kNear = "near";
+constexpr std::string_view kFar = "far";
+constexpr std::string_view kFarIsInfinite = "farIsInfinite";
+constexpr std::string_view kOverlap = "overlap";
+constexpr std::string_view kStackFStop = "stackFStop";
+
+std::string FieldText(const CWnd& field)
+{
+    return field.GetWindowText(kFieldBufferSize);
+}
+
+double ReadTyped(const std::string& text)
+{
+    return text::ReadDouble(text::NormalizeDecimalText(text));
+}
+
+} // namespace
+
+PlanSharpZoneDlg::PlanSharpZoneDlg(CWnd* parent)
+    : CDialog(res::kPlanSharpZoneDialog, parent),
+      m_editNear(kDistanceWholeDigits, kDistanceDecimals),
+      m_editFar(kDistanceWholeDigits, kDistanceDecimals), m_editOverlap(kOverlapDigits, 0)
+{
+}
+
+void PlanSharpZoneDlg::SetPlanInputs(const charts::PlanInputs& inputs,
+                                     std::string_view calculatorFStop)
+{
+    m_inputs = inputs;
+    m_calculatorFStop = calculatorFStop;
+}
+
+void PlanSharpZoneDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_PLAN_NEAR, m_editNear);
+    DDX_Control(dx, IDC_PLAN_FAR, m_editFar);
+    DDX_Control(dx, IDC_PLAN_FAR_INFINITY, m_checkInfinity);
+    DDX_Control(dx, IDC_PLAN_OVERLAP, m_editOverlap);
+    DDX_Control(dx, IDC_PLAN_USE, m_buttonUse);
+    DDX_Control(dx, IDC_PLAN_STACK_FSTOP, m_comboStackFStop);
+    DDX_Control(dx, IDC_PLAN_LIST, m_listFrames);
+    DDX_Control(dx, IDC_PLAN_PICTURE, m_picture);
+}
+
+const MessageMap* PlanSharpZoneDlg::GetMessageMap() const
+{
+    static const MessageMapEntry entries[] = {
+        ON(Notify::Clicked, IDC_PLAN_COMPUTE, &PlanSharpZoneDlg::OnPlan),
+        ON(Notify::Clicked, IDC_PLAN_USE, &PlanSharpZoneDlg::OnUse),
+        ON(Notify::Clicked, IDC_PLAN_PRINT, &PlanSharpZoneDlg::OnPrintList),
+        ON(Notify::Clicked, IDC_PLAN_FAR_INFINITY, &PlanSharpZoneDlg::OnFarInfinity),
+        ON(Notify::SelChange, IDC_PLAN_STACK_FSTOP, &PlanSharpZoneDlg::OnStackFStopChange),
+    };
+    static const MessageMap map{CDialog::GetMessageMap(), entries};
+    return &map;
+}
+
+bool PlanSharpZoneDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetDlgItemText(IDC_PLAN_UNITS, m_inputs.unitsText);
+    SetDlgItemText(IDC_PLAN_FOCAL, optics::EffectiveFocalText(m_inputs.effectiveFocalMm));
+    SetDlgItemText(IDC_PLAN_COC, m_inputs.circleOfConfusionText);
+    for (const optics::FStopEntry& stop : optics::CalculatorFStops)
+        m_comboStackFStop.AddString(stop.label);
+    if (m_comboStackFStop.SelectString(-1, m_memory.Text(kStackFStop, m_calculatorFStop)) == CB_ERR)
+        m_comboStackFStop.SetCurSel(0);
+    m_editNear.SetWindowText(m_memory.Text(kNear, ""));
+    m_editFar.SetWindowText(m_memory.Text(kFar, ""));
+    m_checkInfinity.SetCheck(m_memory.Text(kFarIsInfinite, "") == "1" ? BST_CHECKED
+                                                                      : BST_UNCHECKED);
+    OnFarInfinity();
+    m_editOverlap.SetWindowText(m_memory.Text(kOverlap, kInitialOverlap));
+    m_buttonUse.EnableWindow(false);
+    m_listFrames.ShowGridLines(true);
+    SetChartKeys(m_listFrames, nullptr);
+    m_memory.RestorePlacement(*this);
+    return true;
+}
+
+void PlanSharpZoneDlg::Remember()
+{
+    m_memory.KeepPlacement(*this);
+    m_memory.KeepText(kNear, FieldText(m_editNear));
+    m_memory.KeepText(kFar, FieldText(m_editFar));
+    m_memory.KeepText(kFarIsInfinite, m_checkInfinity.GetCheck() == BST_CHECKED ? "1" : "0");
+    m_memory.KeepText(kOverlap, FieldText(m_editOverlap));
+    m_memory.KeepText(kStackFStop, StackFStopLabel());
+    m_memory.KeepColumnWidths(m_listFrames);
+    m_memory.Remember();
+}
+
+void PlanSharpZoneDlg::OnCancel()
+{
+    Remember();
+    CDialog::OnCancel();
+}
+
+// A zone open to infinity has no far end to type.
+void PlanSharpZoneDlg::OnFarInfinity()
+{
+    m_editFar.EnableWindow(m_checkInfinity.GetCheck() != BST_CHECKED);
+}
+
+std::optional<optics::SharpZone> PlanSharpZoneDlg::ReadZone()
+{
+    const bool farIsInfinite = m_checkInfinity.GetCheck() == BST_CHECKED;
+    const std::string nearText = FieldText(m_editNear);
+    const std::string farText = FieldText(m_editFar);
+    const double nearDistance = ReadTyped(nearText);
+    const double farDistance = ReadTyped(farText);
+    CWnd* wrong = nullptr;
+    if (nearText.empty() || !(nearDistance > 0.0))
+        wrong = &m_editNear;
+    else if (!farIsInfinite && (farText.empty() || !(farDistance > 0.0)))
+        wrong = &m_editFar;
+    if (wrong) {
+        MessageBox("You must enter a non-zero, positive distance for both ends of the sharp zone.",
+                   kValidationCaption, MB_OK);
+        wrong->SetFocus();
+        return std::nullopt;
+    }
+    const optics::SharpZone zone{
+        optics::ToMillimetres(nearDistance, m_inputs.unit),
+        farIsInfinite ? 0.0 : optics::ToMillimetres(farDistance, m_inputs.unit), farIsInfinite};
+    switch (optics::CheckZone(m_inputs.effectiveFocalMm, zone)) {
+    case optics::ZoneProblem::None:
+        return zone;
+    case optics::ZoneProblem::LensFormsNoImage:
+        MessageBox("With this close-up lens the lens forms no image.", kValidationCaption, MB_OK);
+        break;
+    case optics::ZoneProblem::NearNotBeyondFocalLength:
+        MessageBox("The sharp zone must begin beyond the effective focal length of " +
+                       optics::EffectiveFocalText(m_inputs.effectiveFocalMm) + ".",
+                   kValidationCaption, MB_OK);
+        m_editNear.SetFocus();
+        break;
+    case optics::ZoneProblem::NearNotBeforeFar:
+        MessageBox("The sharp zone must end farther away than it begins.", kValidationCaption,
+                   MB_OK);
+        m_editFar.SetFocus();
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> PlanSharpZoneDlg::ReadOverlap()
+{
+    const std::string text = FieldText(m_editOverlap);
+    const double percent = ReadTyped(text);
+    if (text.empty() || percent < 0.0 || percent > optics::kMaxStackOverlap * 100.0) {
+        MessageBox("Enter an overlap from 0 to 90 percent.", kValidationCaption, MB_OK);
+        m_editOverlap.SetFocus();
+        return std::nullopt;
+    }
+    return percent / 100.0;
+}
+
+std::string PlanSharpZoneDlg::StackFStopLabel() const
+{
+    const int selected = m_comboStackFStop.GetCurSel();
+    return selected == CB_ERR ? std::string() : m_comboStackFStop.GetLBText(selected);
+}
+
+void PlanSharpZoneDlg::OnPlan()
+{
+    const std::optional<optics::SharpZone> zone = ReadZone();
+    if (!zone)
+        return;
+    const optics::ZonePlan plan = optics::PlanZone(
+        m_inputs.effectiveFocalMm, m_inputs.circleOfConfusionMm, *zone, optics::CalculatorFStops);
+    ShowAnswer(plan);
+    // Where one frame serves badly, the stack at the stop that serves best is offered.
+    if (!plan.stop || plan.pastDiffractionLimit)
+        m_comboStackFStop.SetCurSel(static_cast<int>(plan.stackStop));
+    ShowStack(*zone);
+}
+
+// Another stop re-plans the zone the list shows; a new zone waits for "Plan".
+void PlanSharpZoneDlg::OnStackFStopChange()
+{
+    if (m_planned)
+        ShowStack(optics::SharpZone(m_planned->zone));
+}
+
+void PlanSharpZoneDlg::ShowAnswer(const optics::ZonePlan& plan)
+{
+    const text::NumberFormatSettings settings = text::UserNumberFormatSettings();
+    const ZoneAnswerTexts texts =
+        AnswerTexts(plan, optics::CalculatorFStops, m_inputs.unit, settings);
+    SetDlgItemText(IDC_PLAN_FOCUS, texts.focus);
+    SetDlgItemText(IDC_PLAN_FNUMBER, texts.fNumber);
+    SetDlgItemText(IDC_PLAN_STOP, texts.stop);
+    SetDlgItemText(IDC_PLAN_STOP_NEAR, texts.nearLimit);
+    SetDlgItemText(IDC_PLAN_STOP_FAR, texts.farLimit);
+    SetDlgItemText(IDC_PLAN_NOTE, texts.notes);
+    m_answer.reset();
+    if (plan.stop)
+        m_answer = UsedAnswer{
+            TypedDistanceText(optics::ToUnit(plan.exact.focusMm, m_inputs.unit), settings),
+            texts.stop};
+    m_buttonUse.EnableWindow(m_answer.has_value());
+}
+
+void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
+{
+    const std::optional<double> overlap = ReadOverlap();
+    if (!overlap) {
+        ClearStack();
+        return;
+    }
+    const std::string label = StackFStopLabel();
+    const auto stop =
+        std::find_if(optics::CalculatorFStops.begin(), optics::CalculatorFStops.end(),
+                     [&label](const optics::FStopEntry& entry) { return entry.label == label; });
+    const optics::FocusStack stack =
+        optics::PlanFocusStack(m_inputs.effectiveFocalMm, m_inputs.circleOfConfusionMm,
+                               optics::FNumberOf(*stop), zone, *overlap);
+    if (stack.TooManyFrames()) {
+        ClearStack();
+        MessageBox(charts::TooManyFramesMessage(stack.frameCount), kValidationCaption, MB_OK);
+        return;
+    }
+    m_memory.KeepColumnWidths(m_listFrames);
+    const int width = ClearChart(m_listFrames, m_listColumns, *this);
+    m_listColumns =
+        ShowChart(m_listFrames, charts::BuildStackTable(stack.frames, m_inputs.unit, width));
+    m_memory.RestoreColumnWidths(m_listFrames);
+    m_picture.SetPicture(
+        StackPicture(stack, zone, m_inputs.unit, text::UserNumberFormatSettings()));
+    m_planned = PlannedStack{zone, label, *overlap};
+}
+
+void PlanSharpZoneDlg::ClearStack()
+{
+    ClearChart(m_listFrames, m_listColumns, *this);
+    m_listColumns = 0;
+    m_picture.SetPicture(std::nullopt);
+    m_planned.reset();
+}
+
+void PlanSharpZoneDlg::OnUse()
+{
+    if (!m_answer)
+        return;
+    m_used = m_answer;
+    Remember();
+    EndDialog(IDOK);
+}
+
+ChartView PlanSharpZoneDlg::View()
+{
+    const std::string header = m_planned
+                                   ? charts::StackPlanHeader(m_inputs, m_planned->fStopLabel,
+                                                             m_planned->zone, m_planned->overlap)
+                                   : std::string();
+    return {*this, m_listFrames, nullptr, std::string(kName), header};
+}
+
+void PlanSharpZoneDlg::OnPrintList()
+{
+    PrintChart(*this, m_listFrames, IDC_PLAN_PRINT, View().header);
+}
+
+bool PlanSharpZoneDlg::OnContextMenu(CWnd* window, CPoint point)
+{
+    if (window != &m_listFrames)
+        return CDialog::OnContextMenu(window, point);
+    ShowChartMenu(View(), point);
+    return true;
+}
+
+bool PlanSharpZoneDlg::OnCmdMsg(int id, Notify code)
+{
+    return (code == Notify::Command && RunChartCommand(View(), id)) || CDialog::OnCmdMsg(id, code);
+}

@@ -1,0 +1,103 @@
+#include "cli/CocCommand.h"
+
+#include "cli/CommandOptions.h"
+#include "cli/CommandOutput.h"
+#include "cli/Messages.h"
+#include "cli/NumberOptions.h"
+#include "optics/OutputCoc.h"
+#include "text/ClassicNumberText.h"
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace cli
+{
+namespace
+{
+
+constexpr int kCocDecimals = 4; // as the reference list
+
+struct PrintUnit {
+    std::string_view name;
+    double millimetres;
+};
+
+constexpr std::array<PrintUnit, 2> kPrintUnits = {{{"cm", 10.0}, {"inches", 25.4}}};
+
+// The options that describe a print; with --pixels-per-blur there is none.
+constexpr std::array<std::string_view, 3> kPrintOptions = {"print-unit", "viewing", "acuity"};
+
+double PrintUnitMillimetres(std::string_view text)
+{
+    const std::string wanted = Lowercase(text);
+    for (const PrintUnit& unit : kPrintUnits) {
+        if (unit.name == wanted)
+            return unit.millimetres;
+    }
+    throw UsageError("unknown --print-unit " + Quoted(text) + " (cm or inches)");
+}
+
+// "8x10": the print's width and height in --print-unit.
+optics::PrintViewing PrintOf(const Options& options)
+{
+    const std::string size = options.Required("print");
+    const double unitMm = PrintUnitMillimetres(options.Required("print-unit"));
+    const std::size_t cross = size.find_first_of("xX");
+    const std::string_view whole = size;
+    const std::optional<double> width = ReadNumber(whole.substr(0, cross), NumberRange::Positive);
+    const std::optional<double> height =
+        cross == std::string::npos ? std::nullopt
+                                   : ReadNumber(whole.substr(cross + 1), NumberRange::Positive);
+    if (!width || !height)
+        throw UsageError("invalid --print " + Quoted(size) +
+                         ": give width x height as positive numbers, as 8x10");
+
+    optics::PrintViewing viewing;
+    viewing.widthMm = *width * unitMm;
+    viewing.heightMm = *height * unitMm;
+    if (const std::optional<std::string> distance = options.Get("viewing"))
+        viewing.viewingDistanceMm = RequireNumber("--viewing", *distance, NumberRange::Positive);
+    if (const std::optional<std::string> acuity = options.Get("acuity"))
+        viewing.acuityLinesPerMm = RequireNumber("--acuity", *acuity, NumberRange::Positive);
+    return viewing;
+}
+
+double PixelsCoc(const optics::CameraInfo& camera, const Options& options)
+{
+    for (const std::string_view name : kPrintOptions) {
+        if (options.Has(name))
+            throw UsageError("--" + std::string(name) + " goes with --print");
+    }
+    const double pixelsPerBlur = RequireNumber(
+        "--pixels-per-blur", options.Required("pixels-per-blur"), NumberRange::Positive);
+    if (const std::optional<double> coc = optics::CocForPixels(camera, pixelsPerBlur))
+        return *coc;
+    throw UsageError(Quoted(camera.name) + " is film, which has no pixels: give --print");
+}
+
+} // namespace
+
+int CocForOutput(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    static constexpr std::array<OptionSpec, 6> kOptions = {
+        {{"camera"}, {"print"}, {"print-unit"}, {"viewing"}, {"acuity"}, {"pixels-per-blur"}}};
+    const Options options(args, kOptions);
+    const optics::CameraInfo& camera = ParseCamera(options.Required("camera"));
+    const bool byPrint = options.Has("print");
+    if (byPrint == options.Has("pixels-per-blur"))
+        throw UsageError(byPrint ? "give --print or --pixels-per-blur, not both"
+                                 : "give --print or --pixels-per-blur");
+    const double coc =
+        byPrint ? optics::CocForPrint(camera, PrintOf(options)) : PixelsCoc(camera, options);
+    const optics::ReferenceChoice reference = optics::ReferenceFor(coc, camera.cropFactor);
+    return WriteResults(out, err, [&] {
+        out << "coc\t" << text::FormatFixed(coc, kCocDecimals) << '\n'
+            << "coc_ref\t" << reference.text << '\n';
+        if (reference.held)
+            out << "note\t" << reference.note << '\n';
+    });
+}
+
+} // namespace cli

@@ -1,0 +1,78 @@
+#include "cli/CommandOptions.h"
+
+#include "cli/Messages.h"
+#include "cli/NumberOptions.h"
+#include "optics/DepthOfField.h"
+#include "text/ClassicNumberText.h"
+
+#include <algorithm>
+
+namespace cli
+{
+namespace
+{
+
+// The most characters the calculator's distance and close-up lens fields hold.
+constexpr std::size_t kCalculatorFieldLength = 29;
+
+} // namespace
+
+std::string Lowercase(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+const optics::CameraInfo& ParseCamera(std::string_view text)
+{
+    const bool isIndex = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
+    if (isIndex) {
+        const int index = text::ReadInt(text);
+        if (index >= 0 && static_cast<std::size_t>(index) < optics::CameraTable.size())
+            return optics::CameraTable[static_cast<std::size_t>(index)];
+    } else {
+        const std::string wanted = Lowercase(text);
+        for (const optics::CameraInfo& camera : optics::CameraTable) {
+            if (Lowercase(camera.name) == wanted)
+                return camera;
+        }
+    }
+    throw UsageError("unknown camera " + Quoted(text) + " (see 'mirsekdof-cli cameras')");
+}
+
+optics::DistanceUnit ParseUnit(std::string_view text)
+{
+    const std::string wanted = Lowercase(text);
+    for (std::size_t code = 0; code < optics::kDistanceUnitNames.size(); ++code) {
+        if (optics::kDistanceUnitNames[code] == wanted)
+            return static_cast<optics::DistanceUnit>(code);
+    }
+    throw UsageError("unknown unit " + Quoted(text) + " (feet, inches, meters or centimeters)");
+}
+
+std::optional<double> ReadCalculatorField(std::string_view option, std::string_view text)
+{
+    RequireFieldLength(option, text, kCalculatorFieldLength);
+    if (text.empty())
+        return std::nullopt;
+    return RequireTypedNumber(option, text, NumberRange::Any);
+}
+
+charts::ChartInputs ChartInputsOf(const Options& options)
+{
+    const optics::CameraInfo& camera = ParseCamera(options.Required("camera"));
+    const double reference = RequireNumber(
+        "--coc-ref", options.Get("coc-ref", kDefaultCocReference), NumberRange::Positive);
+    charts::ChartInputs inputs;
+    inputs.unit = ParseUnit(options.Required("unit"));
+    inputs.unitsText = optics::kDistanceUnitNames[static_cast<std::size_t>(inputs.unit)];
+    inputs.cameraName = camera.name;
+    inputs.circleOfConfusionMm = optics::CircleOfConfusion(reference, camera.cropFactor);
+    inputs.circleOfConfusionText = text::FormatFixed(inputs.circleOfConfusionMm, 4);
+    return inputs;
+}
+
+} // namespace cli
