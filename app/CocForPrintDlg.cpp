@@ -139,11 +139,7 @@ CocForPrintDlg::Outcome CocForPrintDlg::Compute() const
             optics::CocForPrint(*m_camera, {*width * unitMm, *height * unitMm, *viewing, *acuity});
     }
     const optics::ReferenceChoice choice = optics::ReferenceFor(*coc, m_camera->cropFactor);
-    Outcome outcome{text::FormatLocalNumber(text::FormatFixed(*coc, 4), 4), choice.text, ""};
-    if (choice.held)
-        outcome.note =
-            "The calculator's list ends at " + choice.text + " mm: the reference is held there.";
-    return outcome;
+    return {text::FormatLocalNumber(text::FormatFixed(*coc, 4), 4), choice.text, choice.note};
 }
 
 void CocForPrintDlg::OnChange()

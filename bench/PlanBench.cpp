@@ -9,7 +9,7 @@ namespace
 {
 
 // A 100 mm macro lens wide open at f/1 on a Nikon D70 (c = 0.031 / 1.5279 mm), frames overlapping
-// by 90 %, from 200 to 380 mm: each frame's zone is a few hundredths of a millimetre deep.
+// by 90 %, from 200 to 380 mm: each frame's zone is about a fifth of a millimetre deep.
 constexpr double kFocalMm = 100.0;
 constexpr double kCocMm = 0.031 / 1.5279;
 constexpr double kFNumber = 1.0;
