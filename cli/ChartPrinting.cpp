@@ -1,15 +1,12 @@
 #include "cli/ChartPrinting.h"
 
-#include "charts/ChartPrintTexts.h"
-#include "charts/ChartTable.h"
+#include "cli/ChartTablePages.h"
 #include "cli/Messages.h"
 #include "platform/print/PrinterDC.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/print/WindowlessPrinting.h"
-#include "print/ListPrintLayout.h"
 #include "print/PrintOutcome.h"
 #include "print/PrinterJob.h"
-#include "res/Strings.h"
 
 #include <memory>
 #include <ostream>
@@ -18,29 +15,6 @@ namespace cli
 {
 namespace
 {
-
-// The pages of a chart table, laid out as the chart list on screen would print.
-class ChartTablePages : public ListPrintLayout
-{
-public:
-    explicit ChartTablePages(const charts::ChartTable& table) : m_table(table)
-    {
-        std::vector<PrintColumn> columns;
-        for (const charts::ChartColumn& column : table.Columns())
-            columns.push_back({column.width, HDF_LEFT, column.heading});
-        SetColumns(columns);
-        SetRowCount(static_cast<int>(table.RowCount()));
-    }
-
-protected:
-    std::string_view CellText(int row, int column) const override
-    {
-        return m_table.Cell(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
-    }
-
-private:
-    const charts::ChartTable& m_table;
-};
 
 std::unique_ptr<PrinterDevice> DeviceFor(const PrintTarget& target)
 {
@@ -85,10 +59,7 @@ bool PrintChartTable(const charts::ChartTable& table, const std::string& header,
         err << kMessagePrefix << "no printer named " << Quoted(target.printer) << '\n';
         return false;
     }
-    ChartTablePages pages(table);
-    pages.m_strHeader = header;
-    pages.m_strFooter = res::kMakerWebAddress;
-    pages.m_strPageFormat = charts::kChartPageFormat;
+    ChartTablePages pages(table, header);
 
     CPrinterDC dc(device.get());
     if (pages.Layout(&dc, dc.DrawableRect()) != PrintLayoutProblem::None) {
