@@ -44,14 +44,18 @@ void SelectEntries(CListBox& list, const std::vector<std::string>& texts)
     }
 }
 
-int ClearChart(CReportCtrl& list, int columnCount, const CDialog& dialog)
+int ChartLayoutWidth(const CReportCtrl& list, const CDialog& dialog)
 {
-    list.DeleteColumns(0, columnCount);
     CRect client;
     list.GetClientRect(&client);
-    list.DeleteItems(RF_ALL);
     // The list grows with the dialog's width.
     return client.Width() - dialog.GetGrowth().cx;
+}
+
+void ClearChart(CReportCtrl& list, int columnCount)
+{
+    list.DeleteColumns(0, columnCount);
+    list.DeleteItems(RF_ALL);
 }
 
 int ShowChart(CReportCtrl& list, charts::ChartTable chart)

@@ -22,10 +22,12 @@ std::vector<std::string> SelectedTexts(const CListBox& list);
 // Selects the entries whose texts `texts` holds (in any order); others stay as they are.
 void SelectEntries(CListBox& list, const std::vector<std::string>& texts);
 
-// Deletes the `columnCount` columns the chart list holds and all its rows; returns the width the
-// next chart's columns are laid out for: the list's client width in `dialog` at its template
-// size. A chart, and so its print, is the same however large the user made the window, and a
-// larger window shows more of a wide chart's columns.
-int ClearChart(CReportCtrl& list, int columnCount, const CDialog& dialog);
+// The width the next chart's columns are laid out for: the client width of `list` in `dialog` at
+// its template size. A chart, and so its print, is the same however large the user made the
+// window, and a larger window shows more of a wide chart's columns.
+int ChartLayoutWidth(const CReportCtrl& list, const CDialog& dialog);
+
+// Deletes the `columnCount` columns the chart list holds and all its rows.
+void ClearChart(CReportCtrl& list, int columnCount);
 // Inserts the chart's columns and rows into the cleared list; returns the column count.
 int ShowChart(CReportCtrl& list, charts::ChartTable chart);

@@ -228,7 +228,8 @@ void CDOFChart::TellAboutRange(std::string_view start, std::string_view end, std
 void CDOFChart::OnGenerateChart()
 {
     m_memory.KeepColumnWidths(m_listChart);
-    const int width = ClearChart(m_listChart, m_nChartColumns, *this);
+    const int width = ChartLayoutWidth(m_listChart, *this);
+    ClearChart(m_listChart, m_nChartColumns);
     charts::ChartInputs inputs;
     inputs.unit = m_nUnits;
     inputs.circleOfConfusionMm = m_dCoC;

@@ -106,7 +106,8 @@ bool HyperfocusChartDlg::OnCmdMsg(int id, Notify code)
 void HyperfocusChartDlg::OnGenerateChart()
 {
     m_memory.KeepColumnWidths(m_listChart);
-    const int width = ClearChart(m_listChart, m_nChartColumns, *this);
+    const int width = ChartLayoutWidth(m_listChart, *this);
+    ClearChart(m_listChart, m_nChartColumns);
     charts::ChartInputs inputs;
     inputs.unit = m_nUnits;
     inputs.circleOfConfusionMm = m_dCoC;

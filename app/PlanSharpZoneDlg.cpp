@@ -251,7 +251,8 @@ void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
         return;
     }
     m_memory.KeepColumnWidths(m_listFrames);
-    const int width = ClearChart(m_listFrames, m_listColumns, *this);
+    const int width = ChartLayoutWidth(m_listFrames, *this);
+    ClearChart(m_listFrames, m_listColumns);
     m_listColumns =
         ShowChart(m_listFrames, charts::BuildStackTable(stack.frames, m_inputs.unit, width));
     m_memory.RestoreColumnWidths(m_listFrames);
@@ -262,7 +263,7 @@ void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
 
 void PlanSharpZoneDlg::ClearStack()
 {
-    ClearChart(m_listFrames, m_listColumns, *this);
+    ClearChart(m_listFrames, m_listColumns);
     m_listColumns = 0;
     m_picture.SetPicture(std::nullopt);
     m_planned.reset();

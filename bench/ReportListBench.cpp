@@ -125,7 +125,7 @@ void BM_ClearReportList(benchmark::State& state)
         const int columns = ShowChart(dialog.m_list, chart);
         Show(dialog.m_list);
         state.ResumeTiming();
-        ClearChart(dialog.m_list, columns, dialog);
+        ClearChart(dialog.m_list, columns);
         Show(dialog.m_list);
     }
 }

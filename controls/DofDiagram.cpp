@@ -1,8 +1,8 @@
 #include "controls/DofDiagram.h"
 
-#include "controls/DiagramPalette.h"
 #include "controls/DistanceScale.h"
 #include "controls/DistanceTicks.h"
+#include "controls/PaletteColours.h"
 #include "controls/TextFlow.h"
 #include "platform/draw/DC.h"
 
@@ -64,12 +64,6 @@ struct MarkColumns {
     int subjectX;
     int hyperfocalX;
 };
-
-void Segment(CDC& dc, CPoint from, CPoint to)
-{
-    dc.MoveTo(from.x, from.y);
-    dc.LineTo(to.x, to.y);
-}
 
 // Where `text` goes on one line from `left`, moved sideways as little as needed to stay inside
 // `inner`.
@@ -149,11 +143,11 @@ void DrawCamera(CDC& dc, const Layout& layout, COLORREF colour)
 
 // The sharp zone on the axis, closed at a finite far limit and open with an arrow at infinity.
 void DrawZone(CDC& dc, const Layout& layout, const MarkColumns& marks, bool farIsInfinite,
-              const DiagramColours& colours)
+              const PaletteColours& colours)
 {
     dc.FillSolidRect({marks.nearX, layout.zoneTop, marks.farX, layout.zoneBottom}, colours.zone);
     const ScopedPen solid(dc, PS_SOLID, 1, colours.text);
-    Segment(dc, {marks.nearX, layout.zoneTop}, {marks.nearX, layout.zoneBottom});
+    dc.Line({marks.nearX, layout.zoneTop}, {marks.nearX, layout.zoneBottom});
     if (farIsInfinite) {
         const int zoneMiddle = (layout.zoneTop + layout.zoneBottom) / 2;
         const CPoint arrow[] = {{layout.axisRight, layout.zoneTop},
@@ -161,9 +155,9 @@ void DrawZone(CDC& dc, const Layout& layout, const MarkColumns& marks, bool farI
                                 {layout.axisRight, layout.zoneBottom}};
         dc.Polyline(arrow, 3);
     } else {
-        Segment(dc, {marks.farX, layout.zoneTop}, {marks.farX, layout.zoneBottom});
+        dc.Line({marks.farX, layout.zoneTop}, {marks.farX, layout.zoneBottom});
     }
-    Segment(dc, {layout.axisLeft, layout.zoneBottom},
+    dc.Line({layout.axisLeft, layout.zoneBottom},
             {farIsInfinite ? layout.inner.right : layout.axisRight, layout.zoneBottom});
 }
 
@@ -173,11 +167,11 @@ void DrawMarkLines(CDC& dc, const Layout& layout, const MarkColumns& marks, COLO
 {
     {
         const ScopedPen bold(dc, PS_SOLID, 2, colour);
-        Segment(dc, {marks.subjectX, layout.subjectRow + layout.lineHeight},
+        dc.Line({marks.subjectX, layout.subjectRow + layout.lineHeight},
                 {marks.subjectX, layout.zoneBottom});
     }
     const ScopedPen dashed(dc, PS_DASH, 1, colour);
-    Segment(dc, {marks.hyperfocalX, layout.hyperfocalRow + layout.lineHeight},
+    dc.Line({marks.hyperfocalX, layout.hyperfocalRow + layout.lineHeight},
             {marks.hyperfocalX, layout.zoneBottom});
 }
 
@@ -192,9 +186,69 @@ void DrawRuler(CDC& dc, const Layout& layout, const DistanceScale& scale, double
     const ScopedPen pen(dc, PS_SOLID, 1, colour);
     for (const DistanceTick& tick : ticks) {
         // Up from the axis: below it the labels stand close.
-        Segment(dc, {tick.x, layout.zoneBottom - layout.gap}, {tick.x, layout.zoneBottom});
+        dc.Line({tick.x, layout.zoneBottom - layout.gap}, {tick.x, layout.zoneBottom});
         DrawLabel(dc, tick.label, tick.box);
     }
+}
+
+// The knee sits below the nearest mark, so every mark lies where ratios read evenly; the axis
+// runs a quarter past the farthest finite mark.
+double AxisEnd(const DofDiagramPicture& picture)
+{
+    const double farthest = std::max(picture.farIsInfinite ? picture.subject : picture.farLimit,
+                                     std::max(picture.subject, picture.hyperfocal));
+    return farthest * 1.25;
+}
+
+MarkColumns MarksOn(const DofDiagramPicture& picture, const DistanceScale& scale,
+                    const Layout& layout)
+{
+    MarkColumns marks{scale.X(picture.nearLimit), 0, scale.X(picture.subject),
+                      scale.X(picture.hyperfocal)};
+    // However thin, the zone stays visible.
+    marks.farX = picture.farIsInfinite ? layout.axisRight
+                                       : std::max(scale.X(picture.farLimit), marks.nearX + 2);
+    return marks;
+}
+
+// The subject's and the hyperfocal distance's labels share a line where they stand apart.
+bool MarksShareARow(CDC& dc, const DofDiagramPicture& picture, const MarkColumns& marks,
+                    const Layout& layout)
+{
+    return Apart(CentredLabelBox(dc, picture.hyperfocalLabel, marks.hyperfocalX, 0, layout.inner),
+                 CentredLabelBox(dc, picture.subjectLabel, marks.subjectX, 0, layout.inner),
+                 layout.lineHeight / 2);
+}
+
+// On two lines the upper label's mark runs down past the lower label.
+void DrawMarkLabels(CDC& dc, const DofDiagramPicture& picture, const MarkColumns& marks,
+                    const Layout& layout, COLORREF background)
+{
+    DrawLabel(dc, picture.hyperfocalLabel,
+              CentredLabelBox(dc, picture.hyperfocalLabel, marks.hyperfocalX, layout.hyperfocalRow,
+                              layout.inner));
+    DrawLabelOverLines(
+        dc, picture.subjectLabel,
+        CentredLabelBox(dc, picture.subjectLabel, marks.subjectX, layout.subjectRow, layout.inner),
+        0, background);
+}
+
+// The near and far labels, and the depth where the zone is too narrow to show it; their boxes.
+std::pair<CRect, CRect> DrawLimitLabels(CDC& dc, const DofDiagramPicture& picture,
+                                        const MarkColumns& marks, const Layout& layout,
+                                        COLORREF background)
+{
+    const auto [nearBox, farBox] = LimitLabelBoxes(dc, picture, marks, layout);
+    DrawLabel(dc, picture.nearLabel, nearBox);
+    DrawLabel(dc, picture.farLabel, farBox);
+    // A zone narrower than its labels shows no depth to the eye: the number does.
+    if (!picture.depthLabel.empty() &&
+        marks.farX - marks.nearX < std::max(nearBox.Width(), farBox.Width())) {
+        DrawLabelOverLines(dc, picture.depthLabel,
+                           DepthLabelBox(dc, picture.depthLabel, marks, layout), layout.gap,
+                           background);
+    }
+    return {nearBox, farBox};
 }
 
 } // namespace
@@ -216,7 +270,7 @@ void CDofDiagram::SetPicture(DofDiagramPicture picture)
 
 void CDofDiagram::Draw(CDC& dc, const CRect& area) const
 {
-    const DiagramColours colours = BeginDiagram(dc, area);
+    const PaletteColours colours = BeginDiagram(dc, area);
     if (!m_picture) {
         dc.SetTextColor(colours.quiet);
         CRect box = area;
@@ -225,56 +279,24 @@ void CDofDiagram::Draw(CDC& dc, const CRect& area) const
     }
     const DofDiagramPicture& picture = *m_picture;
     Layout layout = FrameLayout(area, dc.GetTextExtent("0").cy);
-
-    // The knee sits below the nearest mark, so every mark lies where ratios read evenly; the axis
-    // runs a quarter past the farthest finite mark.
-    const double farthest = std::max(picture.farIsInfinite ? picture.subject : picture.farLimit,
-                                     std::max(picture.subject, picture.hyperfocal));
-    const double axisEnd = farthest * 1.25;
+    const double axisEnd = AxisEnd(picture);
     const DistanceScale scale(std::min(picture.nearLimit, picture.hyperfocal) / 4, axisEnd,
                               layout.axisLeft, layout.axisRight);
-    MarkColumns marks{scale.X(picture.nearLimit), 0, scale.X(picture.subject),
-                      scale.X(picture.hyperfocal)};
-    // However thin, the zone stays visible.
-    marks.farX = picture.farIsInfinite ? layout.axisRight
-                                       : std::max(scale.X(picture.farLimit), marks.nearX + 2);
+    const MarkColumns marks = MarksOn(picture, scale, layout);
 
-    // The subject's and the hyperfocal distance's labels share a line where they stand apart.
-    const bool marksShareARow =
-        Apart(CentredLabelBox(dc, picture.hyperfocalLabel, marks.hyperfocalX, 0, layout.inner),
-              CentredLabelBox(dc, picture.subjectLabel, marks.subjectX, 0, layout.inner),
-              layout.lineHeight / 2);
     const TextRun noteRuns[] = {
         {picture.note, picture.noteIsWarning ? colours.warning : colours.text},
         {picture.warning, colours.warning}};
     const std::vector<PlacedText> note =
         FlowText(dc, noteRuns, {layout.inner.left, 0}, layout.inner.Width());
-    PlaceRows(layout, marksShareARow, FlowHeight(note, 0));
+    PlaceRows(layout, MarksShareARow(dc, picture, marks, layout), FlowHeight(note, 0));
 
     DrawZone(dc, layout, marks, picture.farIsInfinite, colours);
     DrawCamera(dc, layout, colours.text);
     DrawMarkLines(dc, layout, marks, colours.text);
-
-    // On two lines the upper label's mark runs down past the lower label.
     dc.SetTextColor(colours.text);
-    DrawLabel(dc, picture.hyperfocalLabel,
-              CentredLabelBox(dc, picture.hyperfocalLabel, marks.hyperfocalX, layout.hyperfocalRow,
-                              layout.inner));
-    DrawLabelOverLines(
-        dc, picture.subjectLabel,
-        CentredLabelBox(dc, picture.subjectLabel, marks.subjectX, layout.subjectRow, layout.inner),
-        0, colours.background);
-    const auto [nearBox, farBox] = LimitLabelBoxes(dc, picture, marks, layout);
-    DrawLabel(dc, picture.nearLabel, nearBox);
-    DrawLabel(dc, picture.farLabel, farBox);
-    // A zone narrower than its labels shows no depth to the eye: the number does.
-    if (!picture.depthLabel.empty() &&
-        marks.farX - marks.nearX < std::max(nearBox.Width(), farBox.Width())) {
-        DrawLabelOverLines(dc, picture.depthLabel,
-                           DepthLabelBox(dc, picture.depthLabel, marks, layout), layout.gap,
-                           colours.background);
-    }
-
+    DrawMarkLabels(dc, picture, marks, layout, colours.background);
+    const auto [nearBox, farBox] = DrawLimitLabels(dc, picture, marks, layout, colours.background);
     const CRect limitBoxes[] = {nearBox, farBox};
     DrawRuler(dc, layout, scale, axisEnd, limitBoxes, colours.ruler);
     DrawFlow(dc, note, layout.noteTop);

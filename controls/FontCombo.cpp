@@ -51,9 +51,10 @@ void CFontCombo::DrawItem(DRAWITEMSTRUCT* drawItem)
     face.lfWidth = 0;
     CFont font;
     font.CreateFontIndirect(face);
-    CFont* previous = dc.SelectObject(&font);
-    CRect text = drawItem->rcItem;
-    dc.DrawText(GetLBText(index), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    dc.SelectObject(previous);
+    {
+        const ScopedFont sample(dc, &font);
+        CRect text = drawItem->rcItem;
+        dc.DrawText(GetLBText(index), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
     font.DeleteObject();
 }

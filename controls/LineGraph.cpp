@@ -3,6 +3,7 @@
 #include "controls/ColourMix.h"
 #include "controls/CurveLooks.h"
 #include "controls/GraphCurves.h"
+#include "controls/PaletteColours.h"
 #include "platform/draw/PainterDC.h"
 #include "platform/draw/SystemColour.h"
 #include "platform/draw/WindowFont.h"
@@ -21,20 +22,6 @@ constexpr int kGap = 6;
 constexpr int kMostTicks = 12;
 // The legend takes at most this share of the graph's width.
 constexpr int kLegendWidthDivisor = 5;
-
-// The window's palette, so the graph follows light and dark desktops.
-struct GraphColours {
-    COLORREF background = GetSysColor(COLOR_WINDOW);
-    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-    COLORREF grid = MixColours(background, text, 0.15);
-    COLORREF frame = MixColours(background, text, 0.55);
-};
-
-void Line(CDC& dc, CPoint from, CPoint to)
-{
-    dc.MoveTo(from.x, from.y);
-    dc.LineTo(to.x, to.y);
-}
 
 constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
 
@@ -202,12 +189,12 @@ std::optional<LegendLayout> CLineGraph::LegendIn(CDC& dc, const CRect& rect) con
 
 void CLineGraph::Draw(CDC& dc, const CRect& rect) const
 {
-    const GraphColours colours;
+    const PaletteColours colours = CurrentPalette();
     const int saved = dc.SaveDC();
     dc.FillSolidRect(rect, colours.background);
     dc.SetBkMode(TRANSPARENT);
     if (!HasCurves()) {
-        dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+        dc.SetTextColor(colours.quiet);
         CRect hint = rect;
         dc.DrawText(m_emptyText, &hint, DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX);
     } else if (const std::optional<Arrangement> arrangement = Arrange(dc, rect)) {
@@ -224,7 +211,7 @@ void CLineGraph::Draw(CDC& dc, const CRect& rect) const
 
 void CLineGraph::DrawAxes(CDC& dc, const LineGraphPlot& plot) const
 {
-    const GraphColours colours;
+    const PaletteColours colours = CurrentPalette();
     const CRect& area = plot.area;
     const auto pixelOf = [](const GraphAxis& axis, double tick) {
         return static_cast<int>(std::lround(axis.PixelOf(tick)));
@@ -232,30 +219,30 @@ void CLineGraph::DrawAxes(CDC& dc, const LineGraphPlot& plot) const
     {
         const ScopedPen grid(dc, PS_SOLID, 1, colours.grid);
         for (const double tick : plot.y.Ticks())
-            Line(dc, {area.left, pixelOf(plot.y, tick)}, {area.right, pixelOf(plot.y, tick)});
+            dc.Line({area.left, pixelOf(plot.y, tick)}, {area.right, pixelOf(plot.y, tick)});
         for (const double tick : plot.x.Ticks())
-            Line(dc, {pixelOf(plot.x, tick), area.top}, {pixelOf(plot.x, tick), area.bottom});
+            dc.Line({pixelOf(plot.x, tick), area.top}, {pixelOf(plot.x, tick), area.bottom});
     }
 
-    const ScopedPen frame(dc, PS_SOLID, 1, colours.frame);
+    const ScopedPen frame(dc, PS_SOLID, 1, colours.axis);
     const int lineHeight = dc.GetTextExtent("0").cy;
     dc.SetTextColor(colours.text);
     for (const double tick : plot.y.Ticks()) {
         const int y = pixelOf(plot.y, tick);
-        Line(dc, {area.left - kTickLength, y}, {area.left, y});
+        dc.Line({area.left - kTickLength, y}, {area.left, y});
         CRect label{area.left - kTickLength - 2 * area.Width(), y - lineHeight / 2,
                     area.left - kTickLength - kGap / 2, y + lineHeight / 2};
         dc.DrawText(plot.y.TickLabel(tick), &label, kOneLine | DT_RIGHT | DT_VCENTER);
     }
     for (const double tick : plot.x.Ticks()) {
         const int x = pixelOf(plot.x, tick);
-        Line(dc, {x, area.bottom}, {x, area.bottom + kTickLength});
+        dc.Line({x, area.bottom}, {x, area.bottom + kTickLength});
         CRect label{x - area.Width(), area.bottom + kTickLength, x + area.Width(),
                     area.bottom + kTickLength + lineHeight};
         dc.DrawText(plot.x.TickLabel(tick), &label, kOneLine | DT_CENTER);
     }
-    Line(dc, {area.left, area.top}, {area.left, area.bottom});
-    Line(dc, {area.left, area.bottom}, {area.right, area.bottom});
+    dc.Line({area.left, area.top}, {area.left, area.bottom});
+    dc.Line({area.left, area.bottom}, {area.right, area.bottom});
 
     CRect xTitle{area.left, area.bottom + kTickLength + lineHeight, area.right,
                  area.bottom + kTickLength + 2 * lineHeight};
@@ -273,7 +260,7 @@ void CLineGraph::DrawMarks(CDC& dc, const LineGraphPlot& plot) const
             continue;
         const ScopedPen pen(dc, PS_DOT, 1, GroupColour(group));
         const int x = static_cast<int>(std::lround(plot.x.PixelOf(mark)));
-        Line(dc, {x, plot.area.bottom - 1}, {x, plot.area.top});
+        dc.Line({x, plot.area.bottom - 1}, {x, plot.area.top});
     }
 }
 
@@ -299,27 +286,22 @@ void CLineGraph::DrawCurves(CDC& dc, const LineGraphPlot& plot) const
                 if (run.leavesAtTop) {
                     // An arrowhead on the top edge: the curve goes on above the plot.
                     const ScopedPen pen(dc, PS_SOLID, kCurveWidth, look.colour);
-                    Line(dc, {end.x - kTickLength, end.y + kTickLength}, end);
-                    Line(dc, end, {end.x + kTickLength, end.y + kTickLength});
+                    dc.Line({end.x - kTickLength, end.y + kTickLength}, end);
+                    dc.Line(end, {end.x + kTickLength, end.y + kTickLength});
                 }
             }
         }
     }
 }
 
-void CLineGraph::OnPaint()
+// A dotted frame around the legend entry the arrow keys are on.
+void CLineGraph::DrawFocus(CDC& dc, const CRect& area) const
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    Draw(dc, client);
-    if (GetFocus() != this)
-        return;
-    const std::optional<LegendLayout> legend = LegendIn(dc, client);
+    const std::optional<LegendLayout> legend = LegendIn(dc, area);
     if (!legend || m_keyboardGroup >= legend->entries.size())
         return;
     const CRect& entry = legend->entries[m_keyboardGroup].target;
-    const ScopedPen dotted(dc, PS_DOT, 1, GraphColours().text);
+    const ScopedPen dotted(dc, PS_DOT, 1, CurrentPalette().text);
     const CPoint corners[] = {{entry.left, entry.top},
                               {entry.right - 1, entry.top},
                               {entry.right - 1, entry.bottom - 1},

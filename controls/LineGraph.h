@@ -9,7 +9,7 @@
 
 #include "controls/GraphAxis.h"
 #include "controls/GraphLegend.h"
-#include "platform/window/Wnd.h"
+#include "controls/PaintedWnd.h"
 
 #include <cstddef>
 #include <optional>
@@ -50,7 +50,7 @@ struct LineGraphPlot {
     GraphAxis y;
 };
 
-class CLineGraph : public CWnd
+class CLineGraph : public CPaintedWnd
 {
 public:
     // Takes the data over, shows every group and repaints. A large chart's curves are tens of
@@ -65,7 +65,9 @@ public:
     bool IsGroupShown(std::size_t group) const;
 
     // Draws the whole graph into `rect` of `dc`: legend, axes, grid, curves and marks.
-    void Draw(CDC& dc, const CRect& rect) const;
+    void Draw(CDC& dc, const CRect& rect) const override;
+    // With the keyboard in the graph, a dotted frame shows the legend entry it is on.
+    void DrawFocus(CDC& dc, const CRect& rect) const override;
     // Where Draw puts the plot; nothing while there are no curves or `rect` is too small.
     std::optional<LineGraphPlot> PlotIn(CDC& dc, const CRect& rect) const;
     // Where Draw puts the legend; nothing when it has none.
@@ -75,8 +77,6 @@ public:
     static COLORREF GroupColour(std::size_t group);
 
 protected:
-    // With the keyboard in the graph, a dotted frame shows the legend entry it is on.
-    void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     // The arrow keys move between the legend's entries, Space hides or shows the one on.
     void OnKeyDown(UINT virtualKey, UINT repeatCount, UINT flags) override;

@@ -8,4 +8,8 @@ void CPaintedWnd::OnPaint()
     CRect client;
     GetClientRect(&client);
     Draw(dc, client);
+    if (GetFocus() == this)
+        DrawFocus(dc, client);
 }
+
+void CPaintedWnd::DrawFocus(CDC&, const CRect&) const {}

@@ -1,9 +1,9 @@
 #include "controls/StackDiagram.h"
 
 #include "controls/ColourMix.h"
-#include "controls/DiagramPalette.h"
 #include "controls/DistanceScale.h"
 #include "controls/DistanceTicks.h"
+#include "controls/PaletteColours.h"
 #include "platform/draw/DC.h"
 
 #include <algorithm>
@@ -70,16 +70,10 @@ std::pair<int, int> ZoneColumns(const StackDiagramZone& zone, const DistanceScal
     return {nearX, farX};
 }
 
-void Segment(CDC& dc, CPoint from, CPoint to)
-{
-    dc.MoveTo(from.x, from.y);
-    dc.LineTo(to.x, to.y);
-}
-
 // The bands, each closed by its limits' lines, and the numbers that stand clear of the number
 // before them on the same row.
 void DrawFrames(CDC& dc, const StackDiagramPicture& picture, const DistanceScale& scale,
-                const Layout& layout, const DiagramColours& colours)
+                const Layout& layout, const PaletteColours& colours)
 {
     const COLORREF shades[] = {colours.zone, MixColours(colours.zone, colours.background, 0.5)};
     const int bandTops[] = {layout.upperBandTop, layout.lowerBandTop};
@@ -94,9 +88,9 @@ void DrawFrames(CDC& dc, const StackDiagramPicture& picture, const DistanceScale
         const int top = bandTops[row];
         const int bottom = top + layout.lineHeight - 1;
         dc.FillSolidRect({nearX, top, farX, bottom}, shades[row]);
-        Segment(dc, {nearX, top}, {nearX, bottom});
+        dc.Line({nearX, top}, {nearX, bottom});
         if (!picture.frames[k].farIsInfinite)
-            Segment(dc, {farX, top}, {farX, bottom});
+            dc.Line({farX, top}, {farX, bottom});
 
         const std::string number = std::to_string(k + 1);
         const CSize size = dc.GetTextExtent(number);
@@ -112,11 +106,11 @@ void DrawFrames(CDC& dc, const StackDiagramPicture& picture, const DistanceScale
 
 // The axis, with the zone wanted drawn thick on it.
 void DrawAxis(CDC& dc, const StackDiagramPicture& picture, const DistanceScale& scale,
-              const Layout& layout, const DiagramColours& colours)
+              const Layout& layout, const PaletteColours& colours)
 {
     {
         const ScopedPen thin(dc, PS_SOLID, 1, colours.ruler);
-        Segment(dc, {layout.axisLeft, layout.axisY}, {layout.inner.right, layout.axisY});
+        dc.Line({layout.axisLeft, layout.axisY}, {layout.inner.right, layout.axisY});
     }
     const auto [nearX, farX] = ZoneColumns(picture.wanted, scale, layout);
     const int thickness = std::max(3, layout.lineHeight / 4);
@@ -132,7 +126,7 @@ void DrawRuler(CDC& dc, const Layout& layout, const DistanceScale& scale, double
     dc.SetTextColor(colour);
     const ScopedPen pen(dc, PS_SOLID, 1, colour);
     for (const DistanceTick& tick : ticks) {
-        Segment(dc, {tick.x, layout.axisY - layout.lineHeight / 4}, {tick.x, layout.axisY});
+        dc.Line({tick.x, layout.axisY - layout.lineHeight / 4}, {tick.x, layout.axisY});
         CRect box = tick.box;
         dc.DrawText(tick.label, &box, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     }
@@ -149,7 +143,7 @@ void CStackDiagram::SetPicture(std::optional<StackDiagramPicture> picture)
 
 void CStackDiagram::Draw(CDC& dc, const CRect& area) const
 {
-    const DiagramColours colours = BeginDiagram(dc, area);
+    const PaletteColours colours = BeginDiagram(dc, area);
     if (!m_picture || m_picture->frames.empty()) {
         dc.SetTextColor(colours.quiet);
         CRect box = area;

@@ -80,10 +80,11 @@ void CXHyperLink::FitToText()
 
     // Measured in the underlined font, so the text fits in either look.
     CClientDC dc(this);
-    CFont* previousFont = dc.SelectObject(&m_fontUnderline);
     CRect text;
-    dc.DrawText(GetWindowText(), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    dc.SelectObject(previousFont);
+    {
+        const ScopedFont underlined(dc, &m_fontUnderline);
+        dc.DrawText(GetWindowText(), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    }
     const int width = text.Width() + window.Width() - client.Width();
     const int height = text.Height() + window.Height() - client.Height();
 

@@ -9,6 +9,7 @@ class QWidget;
 struct IconResource;
 
 using UINT = unsigned int;
+using DWORD = std::uint32_t;
 // A window: the Qt widget that stands for it.
 using HWND = QWidget*;
 // An icon of the program's resources (Icon.h).

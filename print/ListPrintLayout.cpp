@@ -16,12 +16,16 @@ namespace
 constexpr int kTextGapHimetric = 50;
 constexpr int kLeastTextGap = 2;
 
-UINT AlignmentOf(int columnFormat)
+UINT DrawTextAlignmentOf(int columnFormat)
 {
-    if (columnFormat & HDF_CENTER)
+    switch (AlignmentOf(columnFormat)) {
+    case ColumnAlignment::Centre:
         return DT_CENTER;
-    if (columnFormat & HDF_RIGHT)
+    case ColumnAlignment::Right:
         return DT_RIGHT;
+    case ColumnAlignment::Left:
+        break;
+    }
     return DT_LEFT;
 }
 
@@ -296,7 +300,7 @@ CRect ListPrintLayout::TextBox(const CRect& cell) const
 UINT ListPrintLayout::TextFormat(int column) const
 {
     const auto c = static_cast<std::size_t>(column);
-    return (m_rightAligned[c] ? DT_RIGHT : AlignmentOf(m_columnFormats[c])) | DT_VCENTER;
+    return (m_rightAligned[c] ? DT_RIGHT : DrawTextAlignmentOf(m_columnFormats[c])) | DT_VCENTER;
 }
 
 // Every row of the page is ruled, also past the end of the list, so the last page's table runs

@@ -1,5 +1,6 @@
 #include "platform/controls/ComboBox.h"
 
+#include "platform/QtText.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/window/WindowTree.h"
 
@@ -11,11 +12,6 @@ namespace
 QComboBox* ComboOf(HWND window)
 {
     return qobject_cast<QComboBox*>(window);
-}
-
-QString QStringOf(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

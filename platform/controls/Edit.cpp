@@ -1,5 +1,6 @@
 #include "platform/controls/Edit.h"
 
+#include "platform/QtText.h"
 #include "platform/window/WindowHook.h"
 #include "platform/window/WindowTree.h"
 
@@ -106,7 +107,7 @@ void CEdit::ReplaceSel(std::string_view text, bool canUndo)
     QLineEdit* edit = LineEditOf(GetSafeHwnd());
     if (!edit)
         return;
-    const QString replacement = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString replacement = QStringOf(text);
     if (canUndo) {
         edit->insert(replacement);
         return;

@@ -1,5 +1,6 @@
 #include "platform/controls/TabCtrl.h"
 
+#include "platform/QtText.h"
 #include "platform/controls/TabControl.h"
 
 #include <QTabBar>
@@ -17,9 +18,7 @@ TabControl* TabsOf(HWND window)
 int CTabCtrl::InsertItem(int index, std::string_view text)
 {
     TabControl* tabs = TabsOf(GetSafeHwnd());
-    return tabs ? tabs->InsertTab(
-                      index, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
-                : -1;
+    return tabs ? tabs->InsertTab(index, QStringOf(text)) : -1;
 }
 
 int CTabCtrl::GetItemCount() const

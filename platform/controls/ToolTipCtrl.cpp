@@ -1,5 +1,7 @@
 #include "platform/controls/ToolTipCtrl.h"
 
+#include "platform/QtText.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPointer>
@@ -72,6 +74,6 @@ bool CToolTipCtrl::AddTool(CWnd* window, std::string_view text, const CRect* rec
         return false;
     const QRect area =
         rect ? QRect(rect->left, rect->top, rect->Width(), rect->Height()) : widget->rect();
-    m_tools->Add(widget, area, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_tools->Add(widget, area, QStringOf(text));
     return true;
 }

@@ -125,6 +125,12 @@ bool CDC::LineTo(int x, int y)
     return true;
 }
 
+void CDC::Line(CPoint from, CPoint to)
+{
+    MoveTo(from.x, from.y);
+    LineTo(to.x, to.y);
+}
+
 bool CDC::Polyline(const CPoint* points, int count)
 {
     if (!points || count < 2)

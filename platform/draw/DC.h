@@ -152,6 +152,8 @@ public:
     // position.
     CPoint MoveTo(int x, int y);
     bool LineTo(int x, int y);
+    // A line from `from` to `to` in the selected pen; the pen position ends at `to`.
+    void Line(CPoint from, CPoint to);
     // Joined lines through `count` points in the selected pen; the pen position stays.
     bool Polyline(const CPoint* points, int count);
     // The outline in the pen, the inside filled with the device's brush (white).

@@ -1,5 +1,7 @@
 #include "platform/draw/FontFaces.h"
 
+#include "platform/QtText.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QSet>
@@ -44,6 +46,6 @@ std::vector<FontFace> EnumFontFaces()
 
 std::string SubstituteFontFace(std::string_view face)
 {
-    const QFont font(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
+    const QFont font(QStringOf(face));
     return FaceNameOf(QFontInfo(font).family()).toStdString();
 }

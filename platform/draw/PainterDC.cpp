@@ -1,5 +1,6 @@
 #include "platform/draw/PainterDC.h"
 
+#include "platform/QtText.h"
 #include "platform/draw/QtConversions.h"
 #include "platform/window/Wnd.h"
 
@@ -90,7 +91,7 @@ int QtFlagsOf(UINT format)
 
 int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
 {
-    QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString qtext = QStringOf(text);
     // A carriage return and line feed start a new line, as a line feed does for Qt.
     if (text.find('\r') != std::string_view::npos)
         qtext.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -117,7 +118,7 @@ int PainterDC::DrawText(std::string_view text, CRect* rect, UINT format)
 
 CSize PainterDC::GetTextExtent(std::string_view text)
 {
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString qtext = QStringOf(text);
     const QFontMetrics metrics(*m_font, &m_metrics);
     return {metrics.horizontalAdvance(qtext), metrics.height()};
 }

@@ -17,3 +17,18 @@ inline constexpr int HDF_JUSTIFYMASK = LVCFMT_JUSTIFYMASK;
 inline constexpr int HDF_IMAGE = LVCFMT_IMAGE;
 inline constexpr int HDF_BITMAP_ON_RIGHT = LVCFMT_BITMAP_ON_RIGHT;
 inline constexpr int HDF_STRING = 0x4000;
+
+// Where a column's format puts its texts across.
+enum class ColumnAlignment { Left, Centre, Right };
+
+constexpr ColumnAlignment AlignmentOf(int format)
+{
+    switch (format & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_CENTER:
+        return ColumnAlignment::Centre;
+    case LVCFMT_RIGHT:
+        return ColumnAlignment::Right;
+    default:
+        return ColumnAlignment::Left;
+    }
+}

@@ -1,17 +1,24 @@
 #include "platform/list/ListModel.h"
 
+#include "platform/QtText.h"
 #include "platform/list/ImageSet.h"
 
 namespace
 {
 
-QVariant AlignmentOf(int format)
+QVariant QtAlignmentOf(int format)
 {
     Qt::Alignment alignment = Qt::AlignLeft;
-    if ((format & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER)
+    switch (AlignmentOf(format)) {
+    case ColumnAlignment::Centre:
         alignment = Qt::AlignHCenter;
-    else if ((format & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT)
+        break;
+    case ColumnAlignment::Right:
         alignment = Qt::AlignRight;
+        break;
+    case ColumnAlignment::Left:
+        break;
+    }
     return QVariant::fromValue(alignment | Qt::AlignVCenter);
 }
 
@@ -296,7 +303,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         const std::string_view text = m_items.Text(row, column);
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return QStringOf(text);
     }
     case Qt::DecorationRole:
         return column == 0 || m_subItemImages ? ImageOf(m_smallImages, m_items.Image(row, column))
@@ -307,7 +314,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
         return m_items.IsChecked(row) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
         // The first column's text is always left-aligned, as the list view draws it.
-        return AlignmentOf(column == 0 ? LVCFMT_LEFT : Column(column).format);
+        return QtAlignmentOf(column == 0 ? LVCFMT_LEFT : Column(column).format);
     default:
         return {};
     }
@@ -338,10 +345,9 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     const ListColumn& column = Column(section);
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(column.heading.data(),
-                                 static_cast<qsizetype>(column.heading.size()));
+        return QStringOf(column.heading);
     case Qt::TextAlignmentRole:
-        return AlignmentOf(column.format);
+        return QtAlignmentOf(column.format);
     case Qt::DecorationRole:
         return column.format & LVCFMT_IMAGE ? ImageOf(m_headerImages, column.image) : QVariant();
     default:

@@ -16,7 +16,6 @@
 class CWnd;
 class PrinterDevice;
 
-using DWORD = std::uint32_t;
 using WORD = std::uint16_t;
 // A printer device context: where a print job's pages go (PrinterDevice.h).
 using HDC = PrinterDevice*;

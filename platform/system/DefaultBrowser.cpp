@@ -1,5 +1,7 @@
 #include "platform/system/DefaultBrowser.h"
 
+#include "platform/QtText.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -76,7 +78,7 @@ std::string DefaultBrowserDesktopId()
     }
     if (settings.exitStatus() != QProcess::NormalExit || settings.exitCode() != 0)
         return {};
-    const QString id = QString::fromUtf8(settings.readAllStandardOutput()).trimmed();
+    const QString id = QStringOf(settings.readAllStandardOutput().toStdString()).trimmed();
     // A desktop file id is a file name; anything else is not an answer we can look up.
     if (!id.endsWith(QLatin1String(".desktop")) || id.contains(QLatin1Char('/')))
         return {};

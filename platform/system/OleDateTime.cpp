@@ -1,5 +1,7 @@
 #include "platform/system/OleDateTime.h"
 
+#include "platform/QtText.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
@@ -115,8 +117,7 @@ bool COleDateTime::ParseDateTime(std::string_view text)
     m_status = invalid;
     m_dt = 0.0;
     const DatePatterns& patterns = UserPatterns();
-    const QString trimmed =
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    const QString trimmed = QStringOf(text).trimmed();
     if (!MayBeDate(trimmed, patterns))
         return false;
     QDateTime read = QDateTime::fromString(trimmed, Qt::ISODate);

@@ -1,5 +1,6 @@
 #include "platform/system/ShellOpen.h"
 
+#include "platform/QtText.h"
 #include "platform/system/DefaultBrowser.h"
 
 #include <QDesktopServices>
@@ -14,11 +15,6 @@ UrlOpener& Opener()
 {
     static UrlOpener opener;
     return opener;
-}
-
-QString QStringOf(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

@@ -2,10 +2,9 @@
 
 // The millisecond clock: monotonic, for measuring how long something took.
 
-#include <cstdint>
-#include <functional>
+#include "platform/Types.h"
 
-using DWORD = std::uint32_t;
+#include <functional>
 
 // Milliseconds since an unspecified start; wraps after about 49 days.
 DWORD GetTickCount();

@@ -1,5 +1,6 @@
 #include "platform/window/DialogItems.h"
 
+#include "platform/QtText.h"
 #include "platform/controls/AnimationView.h"
 #include "platform/controls/LinkLabel.h"
 #include "platform/controls/ListBoxModel.h"
@@ -26,11 +27,6 @@
 
 namespace
 {
-
-QString TextOf(const DialogItem& item)
-{
-    return QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
-}
 
 // The notifications Qt has no signal for come from the items' own event handling, as they did
 // from the controls' own window procedures: a control bound to the item sees the event first, and
@@ -92,7 +88,7 @@ private:
 
 QWidget* CreateButton(const DialogItemHost& host, const DialogItem& item)
 {
-    auto* button = new QPushButton(TextOf(item), host.client);
+    auto* button = new QPushButton(QStringOf(item.text), host.client);
     // Enter is the dialog's business (DialogWindow::keyPressEvent), not Qt's default buttons.
     button->setAutoDefault(false);
     button->setProperty(kDefaultButtonProperty, item.kind == ItemKind::DefPushButton);
@@ -103,7 +99,7 @@ QWidget* CreateButton(const DialogItemHost& host, const DialogItem& item)
 
 QWidget* CreateCheckBox(const DialogItemHost& host, const DialogItem& item)
 {
-    auto* box = new QCheckBox(TextOf(item), host.client);
+    auto* box = new QCheckBox(QStringOf(item.text), host.client);
     QObject::connect(box, &QCheckBox::clicked, host.client,
                      [&host, box, id = item.id] { host.notify(box, id, Notify::Clicked); });
     return box;
@@ -113,12 +109,12 @@ QWidget* CreateLabel(const DialogItemHost& host, const DialogItem& item)
 {
     QLabel* label = nullptr;
     if (item.style & ItemStyle::Notify) {
-        auto* link = new LinkLabel(TextOf(item), host.client);
+        auto* link = new LinkLabel(QStringOf(item.text), host.client);
         QObject::connect(link, &LinkLabel::clicked, host.client,
                          [&host, link, id = item.id] { host.notify(link, id, Notify::Clicked); });
         label = link;
     } else {
-        label = new QLabel(TextOf(item), host.client);
+        label = new QLabel(QStringOf(item.text), host.client);
     }
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -136,7 +132,7 @@ QWidget* CreateLabel(const DialogItemHost& host, const DialogItem& item)
 QWidget* CreateMultilineEdit(const DialogItemHost& host, const DialogItem& item)
 {
     auto* edit = new QPlainTextEdit(host.client);
-    WindowTree::SetText(edit, TextOf(item));
+    WindowTree::SetText(edit, QStringOf(item.text));
     edit->setTabChangesFocus(true);
     edit->setFrameShape((item.style & ItemStyle::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
     edit->setVerticalScrollBarPolicy((item.style & ItemStyle::VScroll) ? Qt::ScrollBarAsNeeded
@@ -149,7 +145,7 @@ QWidget* CreateEdit(const DialogItemHost& host, const DialogItem& item)
 {
     if (item.style & ItemStyle::Multiline)
         return CreateMultilineEdit(host, item);
-    auto* edit = new NotifyingLineEdit(TextOf(item), host, item.id);
+    auto* edit = new NotifyingLineEdit(QStringOf(item.text), host, item.id);
     edit->setFrame(item.style & ItemStyle::Border);
     if (item.style & ItemStyle::ReadOnly) {
         edit->setReadOnly(true);
@@ -170,7 +166,7 @@ QWidget* CreateComboBox(const DialogItemHost& host, const DialogItem& item)
     combo->setEditable(item.style & ItemStyle::DropDown);
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view text : item.initialItems)
-        combo->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        combo->addItem(QStringOf(text));
     combo->setCurrentIndex(-1); // a list starts without selection
     // Only a choice by the user is a selection change, not one made by the program.
     QObject::connect(combo, &QComboBox::activated, host.client,

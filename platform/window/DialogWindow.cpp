@@ -1,5 +1,6 @@
 #include "platform/window/DialogWindow.h"
 
+#include "platform/QtText.h"
 #include "platform/window/AccessibleItems.h"
 #include "platform/window/AnchoredItems.h"
 #include "platform/window/ItemNames.h"
@@ -25,7 +26,7 @@ QFont TemplateFont(std::string_view face, int points)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     if (face != "MS Sans Serif" && face != "MS Shell Dlg" && !face.empty())
-        font.setFamily(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
+        font.setFamily(QStringOf(face));
     font.setPointSize(points);
     return font;
 }
@@ -61,8 +62,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     m_items.client = new QWidget(this);
     m_items.units = UnitsOf(font);
     m_items.notify = [this](QWidget* item, int id, ::Notify code) { Notify(item, id, code); };
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
-                                     static_cast<qsizetype>(dialogTemplate.caption.size())));
+    setWindowTitle(QStringOf(dialogTemplate.caption));
     setObjectName(QStringLiteral("dialog%1").arg(dialogTemplate.id));
     // A dialog takes input even over an owner that is disabled (while a print job runs).
     setEnabled(true);

@@ -1,5 +1,7 @@
 #include "platform/window/ItemNames.h"
 
+#include "platform/QtText.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,35 +89,33 @@ std::string Stripped(std::string_view text)
     return name;
 }
 
-// The name the template or position gives `item`; empty for items that go by their own text and
-// for those nothing names. The label it comes from, if any, goes to `label`.
-std::string ItemNameOf(const DialogTemplate& dialogTemplate, const DialogItem& item,
-                       const DialogItem** label = nullptr)
+// The name the template or position gives an item, and the label it comes from, if any.
+struct ItemNaming {
+    std::string name; // empty for items that go by their own text and for those nothing names
+    const DialogItem* label = nullptr;
+};
+
+ItemNaming ItemNameOf(const DialogTemplate& dialogTemplate, const DialogItem& item)
 {
     const std::span<const DialogItem> items = dialogTemplate.items;
-    const auto naming = [label](const DialogItem* found) {
-        if (label)
-            *label = found;
-        return found;
-    };
-    naming(nullptr);
     if (const auto given = std::ranges::find(dialogTemplate.names, item.id, &ItemName::id);
         given != dialogTemplate.names.end()) {
         const auto found = std::ranges::find_if(items, [&](const DialogItem& candidate) {
             return CanName(candidate) && Stripped(candidate.text) == given->name;
         });
-        naming(found == items.end() ? nullptr : &*found);
-        return std::string(given->name);
+        return {std::string(given->name), found == items.end() ? nullptr : &*found};
     }
     if (!ShowsNoTextOfItsOwn(item.kind))
         return {};
     // Up-down arrows step the field before them, and go by its name.
     if (item.kind == ItemKind::UpDown && &item != items.data())
-        return ItemNameOf(dialogTemplate, *(&item - 1));
+        return {ItemNameOf(dialogTemplate, *(&item - 1)).name};
     const DialogItem* found = LabelOnTheLeft(items, item);
     if (!found)
         found = LabelAbove(items, item);
-    return naming(found) ? Stripped(found->text) : std::string();
+    if (!found)
+        return {};
+    return {Stripped(found->text), found};
 }
 
 } // namespace
@@ -124,12 +124,10 @@ void NameItems(const DialogTemplate& dialogTemplate, std::span<QWidget* const> w
 {
     const std::span<const DialogItem> items = dialogTemplate.items;
     for (std::size_t k = 0; k < items.size(); ++k) {
-        const DialogItem* label = nullptr;
-        const std::string name = ItemNameOf(dialogTemplate, items[k], &label);
+        const auto [name, label] = ItemNameOf(dialogTemplate, items[k]);
         if (name.empty())
             continue;
-        const QString accessibleName =
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        const QString accessibleName = QStringOf(name);
         widgets[k]->setAccessibleName(accessibleName);
         // Where one types into a drop-down list, the focus is in its field.
         if (auto* combo = qobject_cast<QComboBox*>(widgets[k]); combo && combo->lineEdit())

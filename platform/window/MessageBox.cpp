@@ -1,5 +1,7 @@
 #include "platform/window/MessageBox.h"
 
+#include "platform/QtText.h"
+
 #include <QMessageBox>
 
 namespace
@@ -34,10 +36,8 @@ int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, 
     if (Handler())
         return Handler()({std::string(text), std::string(caption), type});
 
-    QMessageBox box(IconOf(type),
-                    QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::NoButton, owner);
+    QMessageBox box(IconOf(type), QStringOf(caption), QStringOf(text), QMessageBox::NoButton,
+                    owner);
     switch (type & 0xF) {
     case MB_OKCANCEL:
         box.addButton(QMessageBox::Ok);

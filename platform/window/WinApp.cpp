@@ -1,5 +1,6 @@
 #include "platform/window/WinApp.h"
 
+#include "platform/QtText.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/system/ModulePath.h"
 #include "platform/window/Wnd.h"
@@ -98,8 +99,7 @@ int AfxWinMain(int argc, char** argv, std::string_view desktopEntry)
     // of the signal ending the program halfway through.
     std::signal(SIGXFSZ, SIG_IGN);
     const QtMessageHandler previous = qInstallMessageHandler(QuietWindowSystemMessages);
-    QGuiApplication::setDesktopFileName(
-        QString::fromUtf8(desktopEntry.data(), static_cast<qsizetype>(desktopEntry.size())));
+    QGuiApplication::setDesktopFileName(QStringOf(desktopEntry));
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     if (g_application)

@@ -1,5 +1,6 @@
 #include "platform/window/Wnd.h"
 
+#include "platform/QtText.h"
 #include "platform/draw/QtConversions.h"
 #include "platform/system/ModulePath.h"
 #include "platform/window/MessageBox.h"
@@ -179,8 +180,7 @@ void CWnd::SetWindowText(std::string_view text)
 void CWnd::SetAccessibleDescription(std::string_view text)
 {
     if (m_hWnd)
-        m_hWnd->setAccessibleDescription(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        m_hWnd->setAccessibleDescription(QStringOf(text));
 }
 
 void CWnd::OnSetText(std::string_view text)
@@ -190,8 +190,7 @@ void CWnd::OnSetText(std::string_view text)
 
 void CWnd::StoreWindowText(std::string_view text)
 {
-    WindowTree::SetText(m_hWnd,
-                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    WindowTree::SetText(m_hWnd, QStringOf(text));
 }
 
 void CWnd::GetWindowRect(CRect* rect) const

@@ -38,8 +38,7 @@ TEST(ChartTablePages, AShotListPrintsItsHeaderAndEveryFrame)
     const optics::SharpZone zone{500.0, 0.0, true};
     const optics::FocusStack stack =
         optics::PlanFocusStack(inputs.effectiveFocalMm, inputs.circleOfConfusionMm, 8.0, zone, 0.0);
-    const charts::ChartTable table =
-        charts::BuildStackTable(stack.frames, inputs.unit, 600);
+    const charts::ChartTable table = charts::BuildStackTable(stack.frames, inputs.unit, 600);
 
     cli::ChartTablePages pages(table, charts::StackPlanHeader(inputs, "f/8", zone, 0.0));
     RecordingDC dc(kPage.right, kPage.bottom);

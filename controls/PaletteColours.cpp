@@ -1,4 +1,4 @@
-#include "controls/DiagramPalette.h"
+#include "controls/PaletteColours.h"
 
 #include "controls/ColourMix.h"
 #include "platform/draw/DC.h"
@@ -13,24 +13,26 @@ bool IsDark(COLORREF colour)
     return sum < 3 * 128;
 }
 
-DiagramColours DiagramPalette()
+} // namespace
+
+PaletteColours CurrentPalette()
 {
     const COLORREF background = GetSysColor(COLOR_WINDOW);
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
     return {background,
-            GetSysColor(COLOR_BTNSHADOW),
             text,
             GetSysColor(COLOR_GRAYTEXT),
             GetSysColor(COLOR_HIGHLIGHT),
             IsDark(background) ? RGB(255, 150, 70) : RGB(190, 60, 0),
-            MixColours(text, background, 0.3)};
+            GetSysColor(COLOR_BTNSHADOW),
+            MixColours(text, background, 0.3),
+            MixColours(background, text, 0.15),
+            MixColours(background, text, 0.55)};
 }
 
-} // namespace
-
-DiagramColours BeginDiagram(CDC& dc, const CRect& area)
+PaletteColours BeginDiagram(CDC& dc, const CRect& area)
 {
-    const DiagramColours colours = DiagramPalette();
+    const PaletteColours colours = CurrentPalette();
     dc.FillSolidRect(area, colours.background);
     const ScopedPen pen(dc, PS_SOLID, 1, colours.frame);
     dc.MoveTo(area.left, area.top);
