@@ -1,7 +1,7 @@
 #include "controls/GraphAxis.h"
-#include "controls/GraphCurves.h"
 
 #include "ScopedLocale.h"
+#include "controls/GraphCurves.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -20,8 +20,8 @@ TEST(GraphAxis, TickStepsAndLabelsAreRound)
         int maxSteps;
         double step;
     };
-    const Step steps[] = {{100, 4, 50},   {100, 5, 20},   {100, 10, 10},  {1234, 12, 200},
-                          {7, 10, 1},     {1, 4, 0.5},    {0.03, 3, 0.01}, {0.9, 1, 1}};
+    const Step steps[] = {{100, 4, 50}, {100, 5, 20}, {100, 10, 10},   {1234, 12, 200},
+                          {7, 10, 1},   {1, 4, 0.5},  {0.03, 3, 0.01}, {0.9, 1, 1}};
     for (const Step& s : steps)
         EXPECT_DOUBLE_EQ(RoundTickStep(s.span, s.maxSteps), s.step) << s.span << " " << s.maxSteps;
 
@@ -31,8 +31,8 @@ TEST(GraphAxis, TickStepsAndLabelsAreRound)
         double step;
         const char* text;
     };
-    const Label labels[] = {{2.5, 0.5, "2.5"}, {40, 20, "40"},  {0.25, 0.05, "0.25"},
-                            {0.1, 0.1, "0.1"}, {3, 1, "3"},     {-0.0, 1, "0"},
+    const Label labels[] = {{2.5, 0.5, "2.5"}, {40, 20, "40"},   {0.25, 0.05, "0.25"},
+                            {0.1, 0.1, "0.1"}, {3, 1, "3"},      {-0.0, 1, "0"},
                             {-2, 1, "-2"},     {0.3, 0.1, "0.3"}};
     for (const Label& l : labels)
         EXPECT_EQ(TickLabel(l.value, l.step), l.text) << l.value << " by " << l.step;
@@ -74,8 +74,8 @@ TEST(GraphCurves, BelowTheAxisIsOnItsEdgeAndNaNBreaksTheCurve)
     ASSERT_EQ(below.size(), 1u);
     EXPECT_EQ(below[0].points.front(), (CPoint{0, 100}));
 
-    const std::vector<GraphRun> broken = RunsOf({0.0f, std::numeric_limits<float>::quiet_NaN(),
-                                                 10.0f});
+    const std::vector<GraphRun> broken =
+        RunsOf({0.0f, std::numeric_limits<float>::quiet_NaN(), 10.0f});
     EXPECT_EQ(broken.size(), 2u);
 }
 

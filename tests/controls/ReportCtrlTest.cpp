@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace
@@ -646,6 +647,59 @@ TEST_F(ReportCtrlTest, MovedAndSwappedRowsKeepTheirTextsRecordsAndStates)
     EXPECT_EQ(list().GetItemData(3), 11);
     EXPECT_FALSE(list().SwapRows(0, 4));
     EXPECT_EQ(list().MoveRow(4, 0), -1);
+}
+
+// Each move names the row and where it goes, held within the list; the row it lands on is
+// returned and the rows between close up.
+TEST_F(ReportCtrlTest, RowMovesLandWhereTheySayWithinTheList)
+{
+    struct Case {
+        const char* name;
+        std::function<int(CReportCtrl&)> move;
+        int landed;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"down one", [](CReportCtrl& l) { return l.MoveRowDown(0); }, 1, {"b", "a", "c", "d"}},
+        {"down past the end",
+         [](CReportCtrl& l) { return l.MoveRowDown(1, 5); },
+         3,
+         {"a", "c", "d", "b"}},
+        {"to the top", [](CReportCtrl& l) { return l.MoveRowToTop(2); }, 0, {"c", "a", "b", "d"}},
+        {"to the bottom",
+         [](CReportCtrl& l) { return l.MoveRowToBottom(0); },
+         3,
+         {"b", "c", "d", "a"}},
+        {"up from the top", [](CReportCtrl& l) { return l.MoveRowUp(0); }, 0, {"a", "b", "c", "d"}},
+        {"a row that is none",
+         [](CReportCtrl& l) { return l.MoveRowToTop(4); },
+         -1,
+         {"a", "b", "c", "d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list().DeleteAllItems();
+        list().DeleteAllColumns();
+        Fill({{"a"}, {"b"}, {"c"}, {"d"}}, 1);
+        EXPECT_EQ(c.move(list()), c.landed);
+        EXPECT_EQ(Column(0), c.order);
+    }
+}
+
+// A heading's text and image change in place; a column that is none changes nothing.
+TEST_F(ReportCtrlTest, HeadingsTakeNewTextsAndImages)
+{
+    Fill({{"a", "1"}}, 2);
+    EXPECT_TRUE(list().SetHeadingText(1, "Size"));
+    EXPECT_EQ(list().GetHeadingText(1), "Size");
+    EXPECT_EQ(View()->model()->headerData(1, Qt::Horizontal).toString(), "Size");
+    EXPECT_FALSE(list().SetHeadingText(2, "None"));
+
+    EXPECT_EQ(list().GetHeadingImage(0), -1);
+    EXPECT_TRUE(list().SetHeadingImage(0, 2, false));
+    EXPECT_EQ(list().GetHeadingImage(0), 2);
+    EXPECT_FALSE(list().SetHeadingImage(2, 1));
+    EXPECT_EQ(list().GetHeadingText(0), "A") << "the image leaves the text";
 }
 
 TEST_F(ReportCtrlTest, DefineColumnsReplacesRowsAndColumns)
