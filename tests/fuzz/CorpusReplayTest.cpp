@@ -1,4 +1,5 @@
 #include "ChartInputsCheck.h"
+#include "CommandLineCheck.h"
 #include "FileBytes.h"
 #include "SettingsFileCheck.h"
 
@@ -47,6 +48,11 @@ TEST(FuzzCorpus, SettingsFilesKeepTheirProperties)
 TEST(FuzzCorpus, ChartInputsKeepTheirProperties)
 {
     Replay("chart-inputs", CheckChartInputs);
+}
+
+TEST(FuzzCorpus, CommandLinesKeepTheirProperties)
+{
+    Replay("command-line", CheckCommandLine);
 }
 
 } // namespace

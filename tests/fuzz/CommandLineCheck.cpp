@@ -1,0 +1,78 @@
+#include "CommandLineCheck.h"
+
+#include "cli/CommandLine.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr std::string_view kPrefix = "mirsekdof-cli: ";
+
+std::vector<std::string> Arguments(std::string_view input)
+{
+    std::vector<std::string> arguments;
+    if (input.empty())
+        return arguments;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = input.find('\n', start);
+        arguments.emplace_back(input.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return arguments;
+        start = end + 1;
+    }
+}
+
+bool Prints(const std::string& argument)
+{
+    return argument.starts_with("--pdf") || argument.starts_with("--printer");
+}
+
+// Every line of `text` is a whole line that starts with the program's name.
+bool LinesNameTheProgram(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with(kPrefix))
+            return false;
+    }
+    return text.empty() || text.back() == '\n';
+}
+
+} // namespace
+
+BrokenProperties CheckCommandLine(std::string_view input)
+{
+    BrokenProperties broken;
+    const std::vector<std::string> arguments = Arguments(input);
+    if (std::any_of(arguments.begin(), arguments.end(), Prints))
+        return broken;
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    int exitCode = -1;
+    try {
+        exitCode = cli::RunCommandLine(views, out, err);
+    } catch (...) {
+        broken.Expect(false, "no exception escapes the command line");
+        return broken;
+    }
+    broken.Expect(exitCode == cli::kSuccess || exitCode == cli::kBadArguments,
+                  "the exit code is 0 or 2 where the output takes everything");
+    const std::string errors = err.str();
+    // Without arguments the help is the refusal.
+    if (exitCode == cli::kBadArguments && !arguments.empty()) {
+        broken.Expect(out.str().empty(), "a refusal writes nothing to standard output");
+        broken.Expect(std::count(errors.begin(), errors.end(), '\n') == 1,
+                      "a refusal is one line");
+        broken.Expect(LinesNameTheProgram(errors), "a refusal names the program");
+    }
+    if (exitCode == cli::kSuccess)
+        broken.Expect(LinesNameTheProgram(errors), "a success's notes name the program");
+    return broken;
+}
