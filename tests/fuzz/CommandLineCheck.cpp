@@ -68,8 +68,7 @@ BrokenProperties CheckCommandLine(std::string_view input)
     // Without arguments the help is the refusal.
     if (exitCode == cli::kBadArguments && !arguments.empty()) {
         broken.Expect(out.str().empty(), "a refusal writes nothing to standard output");
-        broken.Expect(std::count(errors.begin(), errors.end(), '\n') == 1,
-                      "a refusal is one line");
+        broken.Expect(std::count(errors.begin(), errors.end(), '\n') == 1, "a refusal is one line");
         broken.Expect(LinesNameTheProgram(errors), "a refusal names the program");
     }
     if (exitCode == cli::kSuccess)
