@@ -32,16 +32,25 @@ constexpr std::string_view kOnePagePdf =
     "184\n"
     "%%EOF\n";
 
+// The command line of the process a /proc entry stands for; empty for an entry that is no
+// process, and for a process that ended after the listing (reading its file then fails with
+// ESRCH, which the stream buffer throws).
+std::string CommandLineOf(const std::filesystem::path& entry)
+{
+    std::ifstream commandLine(entry / "cmdline");
+    try {
+        return {std::istreambuf_iterator<char>(commandLine), std::istreambuf_iterator<char>()};
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
+}
+
 // Whether a running process has `text` in its command line.
 bool ProcessMentions(const std::string& text)
 {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream commandLine(entry.path() / "cmdline");
-        const std::string arguments{std::istreambuf_iterator<char>(commandLine),
-                                    std::istreambuf_iterator<char>()};
-        if (arguments.find(text) != std::string::npos)
+    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+        if (CommandLineOf(entry.path()).find(text) != std::string::npos)
             return true;
-    }
     return false;
 }
 
