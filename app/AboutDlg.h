@@ -4,7 +4,7 @@
 // maker's web address. It only displays; "OK", Escape and the close box end it.
 
 #include "controls/XHyperLink.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 class CAboutDlg : public CDialog
 {

@@ -3,7 +3,7 @@
 // "Film, Camera Information": the stored details of the chosen camera or film format and the
 // circle of confusion the calculator uses for it. It only displays.
 
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "app/ChartExport.h"
 #include "controls/LineGraph.h"
 #include "controls/ReportCtrl.h"
+#include "platform/dialog/Dialog.h"
 #include "platform/window/Accelerators.h"
-#include "platform/window/Dialog.h"
 #include "platform/window/PopupMenu.h"
 #include "res/Resource.h"
 

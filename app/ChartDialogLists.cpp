@@ -2,7 +2,7 @@
 
 #include "controls/ReportCtrl.h"
 #include "platform/controls/ListBox.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <string_view>
 #include <unordered_set>

@@ -9,7 +9,7 @@
 #include "controls/AMSNumericEdit.h"
 #include "optics/DistanceUnit.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <optional>
 #include <string>

@@ -12,7 +12,7 @@
 #include "controls/ReportCtrl.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include "controls/DofDiagram.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 #include "platform/window/Menu.h"
 
 #include <initializer_list>

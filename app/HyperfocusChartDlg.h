@@ -7,7 +7,7 @@
 #include "charts/ChartBuilders.h"
 #include "controls/ReportCtrl.h"
 #include "platform/controls/ListBox.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "optics/ZonePlan.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <optional>
 #include <string>

@@ -7,7 +7,7 @@
 #include "charts/ChartBuilders.h"
 #include "charts/ChartLists.h"
 #include "controls/ReportCtrl.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 #include "res/Dialogs.h"
 
 #include <QApplication>

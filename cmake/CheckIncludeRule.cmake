@@ -1,6 +1,8 @@
 # Holds every #include of the rooms to the dependency rule (DependencyRule.cmake): a file may
 # include its own room and the rooms its room uses, and only the Qt room includes Qt headers.
-# Tests and benchmarks are outside the rule. Prints each breach as file:line and fails.
+# platform/'s folders are held to their own table the same way. Each table must list a room
+# after every room it uses, so that no circle can form. Tests and benchmarks are outside the
+# rule. Prints each breach as file:line and fails.
 #
 #   cmake -DSOURCE_DIR=<the project's folder> -P CheckIncludeRule.cmake
 
@@ -12,15 +14,40 @@ if(NOT IS_DIRECTORY "${SOURCE_DIR}")
 endif()
 
 set(breaches 0)
-foreach(room IN LISTS MIRSEKDOF_ROOMS)
-    set(allowed ${room} ${MIRSEKDOF_ROOM_USES_${room}})
-    list(JOIN MIRSEKDOF_ROOM_USES_${room} ", " uses)
+
+# Counts a breach, after saying what it is (the arguments, joined).
+macro(breach)
+    string(CONCAT breach_text ${ARGV})
+    message("${breach_text}")
+    math(EXPR breaches "${breaches} + 1")
+endmacro()
+
+# A table's rooms (the list `ROOMS`, their uses in <USES><room>) use only rooms listed before them.
+function(check_order)
+    cmake_parse_arguments(PARSE_ARGV 0 table "" "NAME;USES" "ROOMS")
+    set(before "")
+    foreach(room IN LISTS table_ROOMS)
+        foreach(used IN LISTS ${table_USES}${room})
+            if(NOT used IN_LIST before)
+                breach("${table_NAME}: ${room} uses ${used}, which is not listed before it")
+            endif()
+        endforeach()
+        list(APPEND before ${room})
+    endforeach()
+    set(breaches ${breaches} PARENT_SCOPE)
+endfunction()
+
+# The includes of `FILES` (of room `ROOM` in folder `FOLDER`, which uses `USES`) name rooms of
+# `ROOMS` as "<PREFIX><room>/...": each must be the room itself or one it uses. Qt headers only
+# with `QT`.
+function(check_includes)
+    cmake_parse_arguments(PARSE_ARGV 0 room "QT" "ROOM;FOLDER;PREFIX" "ROOMS;USES;FILES")
+    set(allowed ${room_ROOM} ${room_USES})
+    list(JOIN room_USES ", " uses)
     if(uses STREQUAL "")
         set(uses "no other room")
     endif()
-    file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${room}/*.h"
-         "${SOURCE_DIR}/${room}/*.cpp")
-    foreach(file IN LISTS files)
+    foreach(file IN LISTS room_FILES)
         file(READ "${SOURCE_DIR}/${file}" content)
         # One list element a line: characters that mean something to CMake lists go first.
         string(REGEX REPLACE "[][;\\\\]" "_" content "${content}")
@@ -33,23 +60,65 @@ foreach(room IN LISTS MIRSEKDOF_ROOMS)
             endif()
             set(quote "${CMAKE_MATCH_1}")
             set(header "${CMAKE_MATCH_2}")
-            if(quote STREQUAL "\"" AND header MATCHES "^([^/]+)/")
+            if(quote STREQUAL "\"" AND header MATCHES "^${room_PREFIX}([^/]+)/")
                 set(used "${CMAKE_MATCH_1}")
-                if(used IN_LIST MIRSEKDOF_ROOMS AND NOT used IN_LIST allowed)
-                    message("${file}:${number}: ${room}/ may not include ${header}: "
-                            "${room}/ uses ${uses}")
-                    math(EXPR breaches "${breaches} + 1")
+                if(used IN_LIST room_ROOMS AND NOT used IN_LIST allowed)
+                    breach("${file}:${number}: ${room_FOLDER} may not include ${header}: it "
+                           "uses ${uses}")
                 endif()
-            elseif(quote STREQUAL "<" AND header MATCHES "^(Q|q[a-z]*\\.h$)"
-                   AND NOT room STREQUAL MIRSEKDOF_QT_ROOM)
-                message("${file}:${number}: ${room}/ may not include the Qt header ${header}: "
-                        "only ${MIRSEKDOF_QT_ROOM}/ speaks to Qt")
-                math(EXPR breaches "${breaches} + 1")
+            elseif(quote STREQUAL "<" AND header MATCHES "^(Q|q[a-z]*\\.h$)" AND NOT room_QT)
+                breach("${file}:${number}: ${room_FOLDER} may not include the Qt header "
+                       "${header}: only ${MIRSEKDOF_QT_ROOM}/ speaks to Qt")
             endif()
         endforeach()
     endforeach()
+    set(breaches ${breaches} PARENT_SCOPE)
+endfunction()
+
+# The C++ files in `folder` (and below it, unless TOP_ONLY), relative to the project's folder.
+function(sources_of folder variable)
+    cmake_parse_arguments(PARSE_ARGV 2 sources "TOP_ONLY" "" "")
+    set(glob GLOB_RECURSE)
+    if(sources_TOP_ONLY)
+        set(glob GLOB)
+    endif()
+    file(${glob} files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h"
+         "${SOURCE_DIR}/${folder}/*.cpp")
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
+check_order(NAME "the rooms" ROOMS ${MIRSEKDOF_ROOMS} USES MIRSEKDOF_ROOM_USES_)
+check_order(NAME "platform's rooms" ROOMS ${MIRSEKDOF_PLATFORM_ROOMS}
+            USES MIRSEKDOF_PLATFORM_ROOM_USES_)
+
+foreach(room IN LISTS MIRSEKDOF_ROOMS)
+    set(qt "")
+    if(room STREQUAL MIRSEKDOF_QT_ROOM)
+        set(qt QT)
+    endif()
+    sources_of(${room} files)
+    check_includes(ROOM ${room} FOLDER ${room}/ ROOMS ${MIRSEKDOF_ROOMS}
+                   USES ${MIRSEKDOF_ROOM_USES_${room}} FILES ${files} ${qt})
 endforeach()
 
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}/platform" "${SOURCE_DIR}/platform/*")
+foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY "${SOURCE_DIR}/platform/${folder}" AND NOT folder IN_LIST
+                                                           MIRSEKDOF_PLATFORM_ROOMS)
+        breach("platform/${folder}/ is in no row of platform's table")
+    endif()
+endforeach()
+foreach(room IN LISTS MIRSEKDOF_PLATFORM_ROOMS)
+    sources_of(platform/${room} files)
+    check_includes(ROOM ${room} FOLDER platform/${room}/ PREFIX platform/
+                   ROOMS ${MIRSEKDOF_PLATFORM_ROOMS} USES ${MIRSEKDOF_PLATFORM_ROOM_USES_${room}}
+                   FILES ${files} QT)
+endforeach()
+# The headers at platform/'s top, used by every folder, use none.
+sources_of(platform files TOP_ONLY)
+check_includes(ROOM "" FOLDER "platform/'s top" PREFIX platform/ ROOMS ${MIRSEKDOF_PLATFORM_ROOMS}
+               FILES ${files} QT)
+
 if(breaches GREATER 0)
-    message(FATAL_ERROR "${breaches} include(s) break the dependency rule")
+    message(FATAL_ERROR "${breaches} breach(es) of the dependency rule")
 endif()

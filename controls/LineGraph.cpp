@@ -4,9 +4,9 @@
 #include "controls/CurveLooks.h"
 #include "controls/GraphCurves.h"
 #include "controls/PaletteColours.h"
-#include "platform/draw/PainterDC.h"
 #include "platform/draw/SystemColour.h"
-#include "platform/draw/WindowFont.h"
+#include "platform/window/WindowDC.h"
+#include "platform/window/WindowFont.h"
 
 #include <algorithm>
 #include <array>

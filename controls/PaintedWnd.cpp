@@ -1,6 +1,6 @@
 #include "controls/PaintedWnd.h"
 
-#include "platform/draw/PainterDC.h"
+#include "platform/window/WindowDC.h"
 
 void CPaintedWnd::OnPaint()
 {

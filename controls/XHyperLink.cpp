@@ -1,10 +1,10 @@
 #include "controls/XHyperLink.h"
 
-#include "platform/draw/PainterDC.h"
-#include "platform/draw/WindowFont.h"
 #include "platform/system/MessageBeep.h"
 #include "platform/system/ShellOpen.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WindowDC.h"
+#include "platform/window/WindowFont.h"
 
 const UINT WM_XHYPERLINK_CLICKED = RegisterWindowMessage("WM_XHYPERLINK_CLICKED");
 

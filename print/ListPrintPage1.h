@@ -7,7 +7,7 @@
 
 #include "controls/FontCombo.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <string>
 

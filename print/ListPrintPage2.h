@@ -3,7 +3,7 @@
 // The "Margins" page of the list print setup: the four margins of the printed page, in
 // millimetres.
 
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 // The widest margin the bottom, right and left fields take, millimetres: more than any sheet
 // needs.

@@ -7,7 +7,7 @@
 
 #include "controls/CoolButton.h"
 #include "platform/controls/TabCtrl.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 #include "print/ListPrintPage1.h"
 #include "print/ListPrintPage2.h"
 

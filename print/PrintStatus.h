@@ -8,7 +8,7 @@
 
 #include "platform/controls/AnimateCtrl.h"
 #include "platform/controls/ProgressCtrl.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 // The user asked to cancel printing: cleared by every new CPrintStatus, set by its cancel.
 extern bool g_bPrintCancelled;

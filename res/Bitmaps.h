@@ -2,7 +2,7 @@
 
 // The bitmaps of the program, drawn in the desktop's colours at the size their picture item has.
 
-#include "platform/window/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "res/Resource.h"
 
 namespace res

@@ -2,7 +2,7 @@
 
 // The dialog templates and menus of the program.
 
-#include "platform/window/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "platform/window/Menu.h"
 #include "res/Resource.h"
 

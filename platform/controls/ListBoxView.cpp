@@ -1,8 +1,5 @@
 #include "platform/controls/ListBoxView.h"
 
-#include "platform/window/DialogWindow.h"
-#include "platform/window/WindowTree.h"
-
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -18,7 +15,7 @@ public:
     ~UserInput()
     {
         if (--m_view.m_userInput == 0 && std::exchange(m_view.m_changedByUser, false))
-            m_view.NotifySelectionChange();
+            emit m_view.SelectionChangedByUser();
     }
     UserInput(const UserInput&) = delete;
     UserInput& operator=(const UserInput&) = delete;
@@ -112,10 +109,4 @@ void ListBoxView::SelectNoEntry()
 {
     const UserInput input(*this);
     clearSelection();
-}
-
-void ListBoxView::NotifySelectionChange()
-{
-    if (auto* dialog = qobject_cast<DialogWindow*>(WindowTree::ParentWindow(this)))
-        dialog->Notify(this, WindowTree::ItemId(this), Notify::SelChange);
 }

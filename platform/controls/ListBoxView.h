@@ -4,7 +4,7 @@
 // (TypeAhead) and moves only the caret there; in a multiple-selection list the selection changes
 // by a click, Space, Ctrl+A (all), Ctrl+Shift+A (none) or the context menu's "Select All" and
 // "Select None" alone, never by the letters typed to find an entry. Each change the user makes
-// reaches the dialog as Notify::SelChange, once for each click, key or command.
+// is told once for each click, key or command (the dialog hears it as Notify::SelChange).
 
 #include "platform/controls/TypeAhead.h"
 
@@ -18,6 +18,10 @@ public:
     using QListView::QListView;
 
     void keyboardSearch(const QString& search) override;
+
+signals:
+    // Once for each click, key or command of the user's that changed the selection.
+    void SelectionChangedByUser();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -33,7 +37,6 @@ private:
 
     void SelectEveryEntry();
     void SelectNoEntry();
-    void NotifySelectionChange();
 
     TypeAhead m_typeAhead;
     bool m_searching = false;

@@ -2,14 +2,11 @@
 
 #include "platform/QtText.h"
 #include "platform/draw/QtConversions.h"
-#include "platform/window/Wnd.h"
 
-#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
-#include <QWidget>
 
 PainterDC::PainterDC(QPaintDevice& device, const QFont& font)
     : PainterDC(device, font, PaintLater{})
@@ -199,23 +196,3 @@ void PainterDC::DrawPolyline(std::span<const CPoint> points)
     m_painter->drawPolyline(polygon);
     m_painter->restore();
 }
-
-CPaintDC::CPaintDC(CWnd* window) : PainterDC(*window->GetSafeHwnd(), window->GetSafeHwnd()->font())
-{
-}
-
-namespace
-{
-
-// Where a CClientDC "draws": one pixel, enough for the painter to measure with a window's font.
-QImage& MeasuringSurface()
-{
-    static QImage surface(1, 1, QImage::Format_ARGB32);
-    return surface;
-}
-
-} // namespace
-
-CClientDC::CClientDC(CWnd* window) : PainterDC(MeasuringSurface(), window->GetSafeHwnd()->font()) {}
-
-CClientDC::~CClientDC() = default;

@@ -1,14 +1,12 @@
 #pragma once
 
-// A CDC that draws with Qt's painter: CPaintDC on a window inside its paint handler, CClientDC to
-// measure text in a window's font outside of painting, and (inside the platform) any other paint
-// device such as a printer or a PDF.
+// A CDC that draws with Qt's painter on any paint device: a window (WindowDC.h), a printer or a
+// PDF, a picture of a page.
 
 #include "platform/draw/DC.h"
 
 #include <memory>
 
-class CWnd;
 class QFont;
 class QPaintDevice;
 class QPainter;
@@ -60,19 +58,4 @@ private:
     QPainter* m_painter;
     std::unique_ptr<QFont> m_deviceFont;
     std::unique_ptr<QFont> m_font; // the font selected now
-};
-
-// Paints on a window; only inside its OnPaint.
-class CPaintDC : public PainterDC
-{
-public:
-    explicit CPaintDC(CWnd* window);
-};
-
-// Measures text in a window's font (drawing goes nowhere).
-class CClientDC : public PainterDC
-{
-public:
-    explicit CClientDC(CWnd* window);
-    ~CClientDC() override;
 };

@@ -177,3 +177,10 @@ void CPrintDialog::CreatePrinterDC()
     m_device = std::make_unique<PrinterDevice>(m_choice);
     m_pd.hDC = m_device.get();
 }
+
+// The application object lives in the window system, below the printers: its printing member is
+// defined here, beside the dialog it runs.
+int CWinApp::DoPrintDialog(CPrintDialog* dialog)
+{
+    return dialog->DoModal();
+}

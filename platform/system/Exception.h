@@ -14,7 +14,7 @@ public:
     virtual std::string GetErrorMessage() const = 0;
 
     // Shows the text in a box with one OK button and the warning icon, captioned with the
-    // application's name.
+    // application's name. Defined with the message boxes (window/ExceptionReport.cpp).
     void ReportError() const;
 
 protected:

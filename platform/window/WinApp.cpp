@@ -1,7 +1,6 @@
 #include "platform/window/WinApp.h"
 
 #include "platform/QtText.h"
-#include "platform/print/PrintDialog.h"
 #include "platform/system/ModulePath.h"
 #include "platform/window/Wnd.h"
 
@@ -65,11 +64,6 @@ bool CWinApp::InitInstance()
 void CWinApp::SetRegistryKey(std::string_view) {}
 
 void CWinApp::LoadStdProfileSettings(unsigned) {}
-
-int CWinApp::DoPrintDialog(CPrintDialog* dialog)
-{
-    return dialog->DoModal();
-}
 
 CWinApp* AfxGetApp()
 {

@@ -26,7 +26,8 @@ public:
     void LoadStdProfileSettings(unsigned recentFileCount);
 
     // Runs `dialog` on the program's printer selection, which the whole run shares: each dialog
-    // starts from the last choice, and an accepted one keeps its choice for later jobs.
+    // starts from the last choice, and an accepted one keeps its choice for later jobs. Defined
+    // with the print dialog (print/PrintDialog.cpp), above the window system.
     int DoPrintDialog(CPrintDialog* dialog);
 
     CWnd* m_pMainWnd = nullptr;

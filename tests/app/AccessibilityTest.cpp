@@ -11,7 +11,7 @@
 #include "app/PlanSharpZoneDlg.h"
 #include "charts/StackPlan.h"
 #include "optics/CameraTable.h"
-#include "platform/window/DialogItems.h"
+#include "platform/dialog/DialogItems.h"
 #include "print/ListPrintSetup.h"
 #include "print/PrintStatus.h"
 #include "res/Resource.h"

@@ -1,8 +1,8 @@
 #include "controls/FontCombo.h"
 
+#include "platform/dialog/Dialog.h"
 #include "platform/draw/FontFaces.h"
 #include "platform/draw/SystemColour.h"
-#include "platform/window/Dialog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "controls/CurveLooks.h"
 #include "controls/DashedLine.h"
 #include "controls/GraphCurves.h"
-#include "platform/draw/PainterDC.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
+#include "platform/window/WindowDC.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "controls/ReportCtrl.h"
 
+#include "platform/dialog/Dialog.h"
 #include "platform/draw/DC.h"
 #include "platform/draw/SystemColour.h"
-#include "platform/window/Dialog.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #include "controls/XHyperLink.h"
 
+#include "platform/dialog/Dialog.h"
 #include "platform/system/DefaultBrowser.h"
 #include "platform/system/MessageBeep.h"
 #include "platform/system/ShellOpen.h"
-#include "platform/window/Dialog.h"
 #include "platform/window/MessageBox.h"
 
 #include <QDeadlineTimer>

@@ -1,5 +1,5 @@
 #include "UiTestSupport.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

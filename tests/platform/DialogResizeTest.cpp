@@ -1,4 +1,4 @@
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // program's own changes tell nobody.
 
 #include "platform/controls/ListBox.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/controls/TabCtrl.h"
 
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <QTabBar>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "platform/controls/SpinButtonCtrl.h"
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -4,8 +4,8 @@
 // (so the settings file lands there), modal runs handed to the test, choices made as a user makes
 // them.
 
+#include "platform/dialog/Dialog.h"
 #include "platform/system/ModulePath.h"
-#include "platform/window/Dialog.h"
 #include "platform/window/MessageBox.h"
 
 #include <QComboBox>

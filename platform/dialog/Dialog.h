@@ -5,7 +5,7 @@
 // DDX_Text and integers checked with DDV_MinMaxInt. Enter presses the focused button, else the
 // default button, else OnOK; Escape and the close box come to OnCancel.
 
-#include "platform/window/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "platform/window/Wnd.h"
 
 #include <functional>

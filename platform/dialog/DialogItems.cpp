@@ -1,4 +1,4 @@
-#include "platform/window/DialogItems.h"
+#include "platform/dialog/DialogItems.h"
 
 #include "platform/QtText.h"
 #include "platform/controls/AnimationView.h"
@@ -185,6 +185,8 @@ QWidget* CreateListBox(const DialogItemHost& host, const DialogItem& item)
                                : QAbstractItemView::SingleSelection);
     list->setFrameShape((item.style & ItemStyle::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QObject::connect(list, &ListBoxView::SelectionChangedByUser, host.client,
+                     [&host, list, id = item.id] { host.notify(list, id, Notify::SelChange); });
     return list;
 }
 

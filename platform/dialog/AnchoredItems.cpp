@@ -1,6 +1,6 @@
-#include "platform/window/AnchoredItems.h"
+#include "platform/dialog/AnchoredItems.h"
 
-#include "platform/window/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 // Inside the platform: one Qt widget for each kind of dialog template item.
 
-#include "platform/window/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 #include "platform/window/MessageMap.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
-#include "platform/window/AccessibleItems.h"
+#include "platform/dialog/AccessibleItems.h"
 
 #include "platform/controls/LinkLabel.h"
-#include "platform/window/DialogItems.h"
+#include "platform/dialog/DialogItems.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,6 +1,6 @@
-#include "platform/window/Dialog.h"
+#include "platform/dialog/Dialog.h"
 
-#include "platform/window/DialogWindow.h"
+#include "platform/dialog/DialogWindow.h"
 #include "platform/window/Menu.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinApp.h"

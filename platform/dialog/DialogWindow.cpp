@@ -1,9 +1,9 @@
-#include "platform/window/DialogWindow.h"
+#include "platform/dialog/DialogWindow.h"
 
 #include "platform/QtText.h"
-#include "platform/window/AccessibleItems.h"
-#include "platform/window/AnchoredItems.h"
-#include "platform/window/ItemNames.h"
+#include "platform/dialog/AccessibleItems.h"
+#include "platform/dialog/AnchoredItems.h"
+#include "platform/dialog/ItemNames.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowHook.h"
 #include "platform/window/WindowTree.h"

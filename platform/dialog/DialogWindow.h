@@ -5,8 +5,8 @@
 // and the items' signals into the dialog's notifications. A resizable dialog's client area takes
 // the window's size, and its anchored items follow it (AnchoredItems).
 
-#include "platform/window/Dialog.h"
-#include "platform/window/DialogItems.h"
+#include "platform/dialog/Dialog.h"
+#include "platform/dialog/DialogItems.h"
 
 #include <QDialog>
 

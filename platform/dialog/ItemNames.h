@@ -8,7 +8,7 @@
 // where no label stands for it, where position picks the wrong one, or where its own text says
 // less than a name would (a link's) (DialogTemplate::names).
 
-#include "platform/window/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "platform/window/ItemNames.h"
+#include "platform/dialog/ItemNames.h"
 
 #include "platform/QtText.h"
 

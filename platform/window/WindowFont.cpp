@@ -1,4 +1,4 @@
-#include "platform/draw/WindowFont.h"
+#include "platform/window/WindowFont.h"
 
 #include "platform/window/Wnd.h"
 
