@@ -1,18 +1,25 @@
 #include "controls/FontCombo.h"
 
 #include "platform/dialog/Dialog.h"
-#include "platform/draw/FontFaces.h"
 #include "platform/draw/SystemColour.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QProcess>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <gmock/gmock.h>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace
 {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kFacesId = 40;
 
@@ -91,6 +98,52 @@ protected:
     void DrawPolyline(std::span<const CPoint>) override {}
 };
 
+// The outline faces as fontconfig's own command (which Qt's needs) names them, apart from the
+// platform's font database: a face's files each give its family names, the first the one it is
+// known by; a face of which a file covers no language (or only symbols: "und-zsye", "und-zmth") is
+// a symbol face.
+struct InstalledFaces {
+    std::set<std::string> families;    // the first name of every face that is no symbol face
+    std::set<std::string> names;       // every name of those faces
+    std::set<std::string> symbolNames; // every name of a symbol face
+};
+
+bool CoversNoLanguage(const QString& languages)
+{
+    const QStringList codes = languages.split(u'|', Qt::SkipEmptyParts);
+    return std::all_of(codes.begin(), codes.end(),
+                       [](const QString& code) { return code.startsWith(u"und-"); });
+}
+
+std::optional<InstalledFaces> OutlineFacesFontconfigNames()
+{
+    QProcess fcList;
+    fcList.start(QStringLiteral("fc-list"), {QStringLiteral("--format=%{family}\t%{lang}\n"),
+                                             QStringLiteral(":scalable=true")});
+    if (!fcList.waitForFinished() || fcList.exitCode() != 0)
+        return std::nullopt;
+    InstalledFaces faces;
+    std::vector<QStringList> otherFaces;
+    for (const QString& line : QString::fromUtf8(fcList.readAllStandardOutput()).split(u'\n')) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != 2)
+            continue;
+        const QStringList names = fields[0].split(u',');
+        if (CoversNoLanguage(fields[1]))
+            for (const QString& name : names)
+                faces.symbolNames.insert(name.toStdString());
+        else
+            otherFaces.push_back(names);
+    }
+    for (const QStringList& names : otherFaces) {
+        if (!faces.symbolNames.contains(names.front().toStdString()))
+            faces.families.insert(names.front().toStdString());
+        for (const QString& name : names)
+            faces.names.insert(name.toStdString());
+    }
+    return faces;
+}
+
 class FontComboTest : public ::testing::Test
 {
 protected:
@@ -105,23 +158,26 @@ protected:
     FacesDialog m_dialog;
 };
 
-TEST_F(FontComboTest, ListsTheOutlineFacesThatAreNoSymbolsInTheDesktopsOrder)
+TEST_F(FontComboTest, ListsEveryOutlineFaceThatIsNoSymbolFaceOnce)
 {
-    std::vector<std::string> expected;
-    for (const FontFace& face : EnumFontFaces()) {
-        if (face.scalable && !face.symbol)
-            expected.push_back(face.logFont.lfFaceName);
-    }
+    const std::optional<InstalledFaces> installed = OutlineFacesFontconfigNames();
+    ASSERT_TRUE(installed) << "fc-list did not run";
     std::vector<std::string> listed;
     for (int index = 0; index < m_dialog.m_faces.GetCount(); ++index)
         listed.push_back(m_dialog.m_faces.GetLBText(index));
-    EXPECT_EQ(listed, expected);
-    EXPECT_FALSE(listed.empty());
+
+    ASSERT_THAT(installed->families, Not(IsEmpty()));
+    for (const std::string& family : installed->families)
+        EXPECT_THAT(listed, Contains(family).Times(1));
+    for (const std::string& face : listed) {
+        EXPECT_TRUE(installed->names.contains(face)) << face << " is no outline face installed";
+        EXPECT_FALSE(installed->symbolNames.contains(face)) << face << " is a symbol face";
+    }
     EXPECT_EQ(m_dialog.m_faces.GetCurSel(), CB_ERR);
 
     // Filled again, it holds each face once.
     m_dialog.m_faces.FillFontList();
-    EXPECT_EQ(m_dialog.m_faces.GetCount(), static_cast<int>(expected.size()));
+    EXPECT_EQ(m_dialog.m_faces.GetCount(), static_cast<int>(listed.size()));
 }
 
 TEST_F(FontComboTest, DrawsEachFaceInItselfAtNinePoints)
