@@ -15,9 +15,7 @@ namespace
 constexpr std::array<std::string_view, 2> kMethods = {"A print seen from a distance",
                                                       "The sensor's pixels"};
 constexpr int kPixelsMethod = 1;
-constexpr std::array<std::string_view, 2> kPrintUnits = {"cm", "inches"};
-constexpr std::array<double, 2> kPrintUnitMm = {10.0, 25.4};
-constexpr int kInches = 1;
+constexpr int kInches = 1; // in optics::kPrintUnits
 constexpr int kFieldBufferSize = 30;
 constexpr std::string_view kValidationCaption = "Validation Error";
 
@@ -93,8 +91,8 @@ bool CocForPrintDlg::OnInitDialog()
     for (std::string_view method : kMethods)
         m_comboMethod.AddString(method);
     m_comboMethod.SetCurSel(m_memory.Text(kMethod, "") == "pixels" ? kPixelsMethod : 0);
-    for (std::string_view unit : kPrintUnits)
-        m_comboPrintUnit.AddString(unit);
+    for (const optics::PrintUnit& unit : optics::kPrintUnits)
+        m_comboPrintUnit.AddString(unit.name);
     const bool inches = ImperialUnit(m_unit);
     if (m_comboPrintUnit.SelectString(-1, m_memory.Text(kPrintUnit, "")) == CB_ERR)
         m_comboPrintUnit.SetCurSel(inches ? kInches : 0);
@@ -134,7 +132,8 @@ CocForPrintDlg::Outcome CocForPrintDlg::Compute() const
                     "Enter the print's width and height, the viewing distance and the acuity as "
                     "positive numbers."};
         const double unitMm =
-            kPrintUnitMm[static_cast<std::size_t>(std::max(0, m_comboPrintUnit.GetCurSel()))];
+            optics::kPrintUnits[static_cast<std::size_t>(std::max(0, m_comboPrintUnit.GetCurSel()))]
+                .millimetres;
         coc =
             optics::CocForPrint(*m_camera, {*width * unitMm, *height * unitMm, *viewing, *acuity});
     }

@@ -33,11 +33,6 @@ constexpr std::size_t kCoCReferenceCount = 351;
 constexpr COLORREF kInfoLabelColour = 0xFF0000; // blue, red in the low byte
 constexpr std::string_view kValidationCaption = "Validation Error";
 
-double ReadTyped(const std::string& text)
-{
-    return text::ReadDouble(text::NormalizeDecimalText(text));
-}
-
 } // namespace
 
 CDUVUzizDlg::CDUVUzizDlg(CWnd* parent)
@@ -232,8 +227,8 @@ void CDUVUzizDlg::OnCalculate()
     input.cropFactor = SelectedCamera().cropFactor;
     input.unit = SelectedUnit();
     const std::string distanceText = m_editDistance.GetWindowText(kFieldBufferSize);
-    input.distance = ReadTyped(distanceText);
-    input.diopter = ReadTyped(m_editDiopter.GetWindowText(kFieldBufferSize));
+    input.distance = text::ReadTypedNumber(distanceText);
+    input.diopter = text::ReadTypedNumber(m_editDiopter.GetWindowText(kFieldBufferSize));
     input.referenceCocMm = text::ReadDouble(SelectedData(m_comboCoCReference));
 
     // The effective focal length is shown before the distance is judged, so the calculation
@@ -362,8 +357,9 @@ void CDUVUzizDlg::OnPlanSharpZone()
             {&m_comboCamera, &m_comboFocal, &m_comboFStop, &m_comboUnits, &m_comboCoCReference}))
         return;
     const std::string diopterText = m_editDiopter.GetWindowText(kFieldBufferSize);
-    const charts::PlanInputs inputs = charts::PlanInputsFor(
-        SelectedChartInputs(), SelectedData(m_comboFocal), diopterText, ReadTyped(diopterText));
+    const charts::PlanInputs inputs =
+        charts::PlanInputsFor(SelectedChartInputs(), SelectedData(m_comboFocal), diopterText,
+                              text::ReadTypedNumber(diopterText));
 
     PlanSharpZoneDlg plan;
     plan.SetPlanInputs(inputs, m_comboFStop.GetLBText(m_comboFStop.GetCurSel()));

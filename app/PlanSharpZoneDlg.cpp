@@ -8,7 +8,6 @@
 #include "optics/DepthOfField.h"
 #include "platform/window/MessageBox.h"
 #include "res/Dialogs.h"
-#include "text/ClassicNumberText.h"
 #include "text/LocalNumberFormat.h"
 #include "text/UserLocale.h"
 
@@ -35,11 +34,6 @@ constexpr std::string_view kStackFStop = "stackFStop";
 std::string FieldText(const CWnd& field)
 {
     return field.GetWindowText(kFieldBufferSize);
-}
-
-double ReadTyped(const std::string& text)
-{
-    return text::ReadDouble(text::NormalizeDecimalText(text));
 }
 
 } // namespace
@@ -136,8 +130,8 @@ std::optional<optics::SharpZone> PlanSharpZoneDlg::ReadZone()
     const bool farIsInfinite = m_checkInfinity.GetCheck() == BST_CHECKED;
     const std::string nearText = FieldText(m_editNear);
     const std::string farText = FieldText(m_editFar);
-    const double nearDistance = ReadTyped(nearText);
-    const double farDistance = ReadTyped(farText);
+    const double nearDistance = text::ReadTypedNumber(nearText);
+    const double farDistance = text::ReadTypedNumber(farText);
     CWnd* wrong = nullptr;
     if (nearText.empty() || !(nearDistance > 0.0))
         wrong = &m_editNear;
@@ -176,7 +170,7 @@ std::optional<optics::SharpZone> PlanSharpZoneDlg::ReadZone()
 std::optional<double> PlanSharpZoneDlg::ReadOverlap()
 {
     const std::string text = FieldText(m_editOverlap);
-    const double percent = ReadTyped(text);
+    const double percent = text::ReadTypedNumber(text);
     if (text.empty() || percent < 0.0 || percent > optics::kMaxStackOverlap * 100.0) {
         MessageBox("Enter an overlap from 0 to 90 percent.", kValidationCaption, MB_OK);
         m_editOverlap.SetFocus();

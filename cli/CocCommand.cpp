@@ -19,20 +19,13 @@ namespace
 
 constexpr int kCocDecimals = 4; // as the reference list
 
-struct PrintUnit {
-    std::string_view name;
-    double millimetres;
-};
-
-constexpr std::array<PrintUnit, 2> kPrintUnits = {{{"cm", 10.0}, {"inches", 25.4}}};
-
 // The options that describe a print; with --pixels-per-blur there is none.
 constexpr std::array<std::string_view, 3> kPrintOptions = {"print-unit", "viewing", "acuity"};
 
 double PrintUnitMillimetres(std::string_view text)
 {
     const std::string wanted = Lowercase(text);
-    for (const PrintUnit& unit : kPrintUnits) {
+    for (const optics::PrintUnit& unit : optics::kPrintUnits) {
         if (unit.name == wanted)
             return unit.millimetres;
     }

@@ -4,8 +4,10 @@
 // sensor's pixels, instead of a fixed reference. The calculator takes it as the 35 mm reference
 // it selects, the format's circle of confusion times its crop factor.
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace optics
 {
@@ -19,6 +21,13 @@ struct PrintViewing {
     double viewingDistanceMm = 250.0;
     double acuityLinesPerMm = 5.0; // what the eye resolves at 25 cm
 };
+
+// The units a print's size is given in.
+struct PrintUnit {
+    std::string_view name; // as the user chooses it
+    double millimetres;
+};
+inline constexpr std::array<PrintUnit, 2> kPrintUnits = {{{"cm", 10.0}, {"inches", 25.4}}};
 
 // The blur a viewer resolves on the print, V / (250 mm x R), divided by the enlargement from the
 // format to the print, the ratio of their diagonals.

@@ -1,5 +1,6 @@
 #include "text/LocalNumberFormat.h"
 
+#include "text/ClassicNumberText.h"
 #include "text/UserLocale.h"
 
 #include <algorithm>
@@ -171,6 +172,11 @@ std::string NormalizeDecimalText(std::string_view text, std::string_view decimal
     if (at != std::string::npos)
         normalized.replace(at, separatorChar.size(), ".");
     return normalized;
+}
+
+double ReadTypedNumber(std::string_view text)
+{
+    return ReadDouble(NormalizeDecimalText(text));
 }
 
 } // namespace text

@@ -26,4 +26,8 @@ std::string FormatLocalNumber(std::string_view text, int decimals,
 std::string NormalizeDecimalText(std::string_view text);
 std::string NormalizeDecimalText(std::string_view text, std::string_view decimalSeparator);
 
+// A number as the user types it into a field: normalized, then read as the classic reading
+// does (its leading number, 0 without one).
+double ReadTypedNumber(std::string_view text);
+
 } // namespace text
