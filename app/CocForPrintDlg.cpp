@@ -94,7 +94,9 @@ bool CocForPrintDlg::OnInitDialog()
     for (const optics::PrintUnit& unit : optics::kPrintUnits)
         m_comboPrintUnit.AddString(unit.name);
     const bool inches = ImperialUnit(m_unit);
-    if (m_comboPrintUnit.SelectString(-1, m_memory.Text(kPrintUnit, "")) == CB_ERR)
+    // An empty text would select the first unit, as every entry begins with it.
+    const std::string rememberedUnit = m_memory.Text(kPrintUnit, "");
+    if (rememberedUnit.empty() || m_comboPrintUnit.SelectString(-1, rememberedUnit) == CB_ERR)
         m_comboPrintUnit.SetCurSel(inches ? kInches : 0);
     // A common enlargement: 8 x 10 inches, or 20 x 25 cm.
     m_editWidth.SetWindowText(m_memory.Text(kWidth, inches ? "8" : "20"));

@@ -287,6 +287,46 @@ TEST_F(PlanningTest, TheCircleOfConfusionOfAPrintBecomesTheCalculatorsReference)
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
+// Opened for the first time, the print is a common enlargement in the calculator's kind of unit.
+struct FirstPrint {
+    const char* unit;
+    Texts print; // width, height, unit, circle of confusion
+};
+
+void PrintTo(const FirstPrint& firstPrint, std::ostream* out)
+{
+    *out << firstPrint.unit;
+}
+
+class FirstPrintTest : public CalculatorTest, public ::testing::WithParamInterface<FirstPrint>
+{
+};
+
+TEST_P(FirstPrintTest, IsACommonEnlargementInTheCalculatorsUnits)
+{
+    StartOnceWithDefaults();
+    Texts shown;
+    Run(
+        [](Calculator& calculator) {
+            ChooseFilmInMetres(calculator);
+            calculator.Choose(IDC_UNITS, GetParam().unit);
+            ChooseTool(calculator, Qt::Key_C);
+        },
+        [&shown](CDialog& coc) {
+            ASSERT_EQ(coc.Template().id, IDD_COC_FOR_PRINT);
+            shown = {
+                coc.GetDlgItemText(IDC_COC_PRINT_WIDTH), coc.GetDlgItemText(IDC_COC_PRINT_HEIGHT),
+                coc.GetDlgItemText(IDC_COC_PRINT_UNIT), coc.GetDlgItemText(IDC_COC_FORMAT_RESULT)};
+            coc.EndDialog(IDCANCEL);
+        });
+    EXPECT_EQ(shown, GetParam().print);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, FirstPrintTest,
+                         ::testing::Values(FirstPrint{"feet", {"8", "10", "inches", "0.0266"}},
+                                           FirstPrint{"meters", {"20", "25", "cm", "0.0270"}}),
+                         [](const auto& test) { return std::string(test.param.unit); });
+
 // Film has no pixels: the dialog says so, OK is refused with the reason, and Cancel leaves the
 // calculator's reference as it was.
 TEST_F(PlanningTest, FilmHasNoPixelsToBaseTheCircleOfConfusionOn)
