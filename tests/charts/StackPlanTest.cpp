@@ -1,20 +1,11 @@
 #include "charts/StackPlan.h"
 
+#include "FilmChartInputs.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-
-charts::ChartInputs FilmInMetres()
-{
-    charts::ChartInputs chart;
-    chart.unit = optics::DistanceUnit::Meters;
-    chart.unitsText = "meters";
-    chart.cameraName = "35 mm film 24x36";
-    chart.circleOfConfusionMm = 0.03;
-    chart.circleOfConfusionText = "0.0300";
-    return chart;
-}
 
 // The card names everything the frames were computed from; a close-up lens only when there is
 // one.

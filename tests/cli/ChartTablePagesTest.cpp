@@ -1,5 +1,6 @@
 #include "cli/ChartTablePages.h"
 
+#include "FilmChartInputs.h"
 #include "RecordingDC.h"
 #include "charts/StackPlan.h"
 
@@ -28,13 +29,7 @@ std::vector<std::string> DrawnTexts(const RecordingDC& dc)
 // page: the header says what the plan was made for, and every frame's cells are there.
 TEST(ChartTablePages, AShotListPrintsItsHeaderAndEveryFrame)
 {
-    charts::ChartInputs film;
-    film.unit = optics::DistanceUnit::Meters;
-    film.unitsText = "meters";
-    film.cameraName = "35 mm film 24x36";
-    film.circleOfConfusionMm = 0.03;
-    film.circleOfConfusionText = "0.0300";
-    const charts::PlanInputs inputs = charts::PlanInputsFor(film, "24.0", "", 0.0);
+    const charts::PlanInputs inputs = charts::PlanInputsFor(FilmInMetres(), "24.0", "", 0.0);
     const optics::SharpZone zone{500.0, 0.0, true};
     const optics::FocusStack stack =
         optics::PlanFocusStack(inputs.effectiveFocalMm, inputs.circleOfConfusionMm, 8.0, zone, 0.0);
