@@ -1,6 +1,7 @@
 #include "ChartInputsCheck.h"
 #include "CommandLineCheck.h"
 #include "FileBytes.h"
+#include "PageTextsCheck.h"
 #include "SettingsFileCheck.h"
 
 #include <algorithm>
@@ -53,6 +54,11 @@ TEST(FuzzCorpus, ChartInputsKeepTheirProperties)
 TEST(FuzzCorpus, CommandLinesKeepTheirProperties)
 {
     Replay("command-line", CheckCommandLine);
+}
+
+TEST(FuzzCorpus, PageTextsKeepTheirProperties)
+{
+    Replay("page-texts", CheckPageTexts);
 }
 
 } // namespace
