@@ -2,6 +2,7 @@
 #include "CommandLineCheck.h"
 #include "FileBytes.h"
 #include "PageTextsCheck.h"
+#include "PrintSetupCheck.h"
 #include "SettingsFileCheck.h"
 
 #include <algorithm>
@@ -59,6 +60,11 @@ TEST(FuzzCorpus, CommandLinesKeepTheirProperties)
 TEST(FuzzCorpus, PageTextsKeepTheirProperties)
 {
     Replay("page-texts", CheckPageTexts);
+}
+
+TEST(FuzzCorpus, PrintSetupsKeepTheirProperties)
+{
+    Replay("print-setup", CheckPrintSetup);
 }
 
 } // namespace
