@@ -16,6 +16,22 @@ namespace
 constexpr int kTextGapHimetric = 50;
 constexpr int kLeastTextGap = 2;
 
+// The setup takes any integer for the font sizes and the top margin. Beyond these bounds, larger
+// than any sheet, every value leaves no room as the bound does; held to them, the arithmetic of
+// a page stays well inside int.
+constexpr int kLargestFontPoints = 10'000;
+constexpr int kWidestMarginMillimetres = 10'000;
+
+int Bounded(int value, int bound)
+{
+    return std::clamp(value, -bound, bound);
+}
+
+void CreatePrintFont(CFont& font, int points, std::string_view face, CDC* dc)
+{
+    font.CreatePointFont(Bounded(points, kLargestFontPoints) * 10, face, dc);
+}
+
 UINT DrawTextAlignmentOf(int columnFormat)
 {
     switch (AlignmentOf(columnFormat)) {
@@ -98,13 +114,13 @@ PrintLayoutProblem ListPrintLayout::Layout(CDC* dc, const CRect& drawRect)
 
 void ListPrintLayout::Measure(CDC* dc)
 {
-    m_fontContent.CreatePointFont(m_nContentFontSize * 10, m_strContentFont, dc);
+    CreatePrintFont(m_fontContent, m_nContentFontSize, m_strContentFont, dc);
     LOGFONT bold;
     m_fontContent.GetLogFont(&bold);
     bold.lfWeight = FW_BOLD;
     m_fontHeading.CreateFontIndirect(bold);
-    m_fontHeader.CreatePointFont(m_nHeaderFontSize * 10, m_strHeaderFont, dc);
-    m_fontFooter.CreatePointFont(m_nFooterFontSize * 10, m_strFooterFont, dc);
+    CreatePrintFont(m_fontHeader, m_nHeaderFontSize, m_strHeaderFont, dc);
+    CreatePrintFont(m_fontFooter, m_nFooterFontSize, m_strFooterFont, dc);
 
     m_textGap = {kTextGapHimetric, kTextGapHimetric};
     dc->HIMETRICtoDP(&m_textGap);
@@ -337,8 +353,11 @@ int ListPrintLayout::PrintRows(CDC* dc, const CRect& rect, const ColumnBand& ban
 
 void ListPrintLayout::ApplyMargins(CDC* dc, CRect* rect) const
 {
-    CSize topLeft{m_nMarginLeft * 100, m_nMarginTop * 100};
-    CSize bottomRight{m_nMarginRight * 100, m_nMarginBottom * 100};
+    const auto himetric = [](int millimetres) {
+        return Bounded(millimetres, kWidestMarginMillimetres) * 100;
+    };
+    CSize topLeft{himetric(m_nMarginLeft), himetric(m_nMarginTop)};
+    CSize bottomRight{himetric(m_nMarginRight), himetric(m_nMarginBottom)};
     dc->HIMETRICtoDP(&topLeft);
     dc->HIMETRICtoDP(&bottomRight);
     // The drawable area starts inside the printer's unprintable border; a device that does not

@@ -1,5 +1,6 @@
 #include "ChartInputsCheck.h"
 
+#include "OwnedText.h"
 #include "charts/ChartLists.h"
 #include "text/ClassicNumberText.h"
 #include "text/LocalNumberFormat.h"
@@ -53,18 +54,6 @@ NumberFormatSettings ClassicLike(const NumberFormatSettings& locale)
     classic.leadingZero = locale.leadingZero;
     return classic;
 }
-
-// A text in a buffer of its own, exactly as long, so that the address sanitizer sees a read past
-// its end.
-class OwnedText
-{
-public:
-    explicit OwnedText(std::string_view text) : m_bytes(text.begin(), text.end()) {}
-    std::string_view View() const { return {m_bytes.data(), m_bytes.size()}; }
-
-private:
-    std::vector<char> m_bytes;
-};
 
 // Start, end and step: the first line, the second line and the rest.
 std::array<OwnedText, 3> SplitInput(std::string_view input)

@@ -1,6 +1,8 @@
 #include "ChartInputsCheck.h"
 #include "CommandLineCheck.h"
 #include "FileBytes.h"
+#include "PageTextsCheck.h"
+#include "PrintSetupCheck.h"
 #include "SettingsFileCheck.h"
 
 #include <algorithm>
@@ -53,6 +55,16 @@ TEST(FuzzCorpus, ChartInputsKeepTheirProperties)
 TEST(FuzzCorpus, CommandLinesKeepTheirProperties)
 {
     Replay("command-line", CheckCommandLine);
+}
+
+TEST(FuzzCorpus, PageTextsKeepTheirProperties)
+{
+    Replay("page-texts", CheckPageTexts);
+}
+
+TEST(FuzzCorpus, PrintSetupsKeepTheirProperties)
+{
+    Replay("print-setup", CheckPrintSetup);
 }
 
 } // namespace

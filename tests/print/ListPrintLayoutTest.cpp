@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -293,6 +294,39 @@ TEST(ListPrintLayout, APageThatCannotHoldTheListSaysWhy)
         RecordingDC dc(kPage.right, kPage.bottom);
         EXPECT_EQ(layout.Layout(&dc, kPage), c.problem) << c.what;
         EXPECT_THAT(layout.ProblemMessage(), testing::ContainsRegex(c.message)) << c.what;
+    }
+}
+
+// The setup takes any integer for the font sizes and the top margin: the largest leave no room,
+// and a top margin above the paper's edge is the edge.
+TEST(ListPrintLayout, FontSizesAndTopMarginsOfAnyIntegerLayOutOrLeaveNoRoom)
+{
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    constexpr int kSmallest = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        int ListPrintLayout::*setting;
+        int value;
+        PrintLayoutProblem problem;
+    };
+    const Case cases[] = {
+        {"header font", &ListPrintLayout::m_nHeaderFontSize, kLargest, PrintLayoutProblem::NoRoom},
+        {"content font", &ListPrintLayout::m_nContentFontSize, kLargest,
+         PrintLayoutProblem::NoRoom},
+        {"content font below zero", &ListPrintLayout::m_nContentFontSize, kSmallest,
+         PrintLayoutProblem::NoRoom},
+        {"footer font", &ListPrintLayout::m_nFooterFontSize, kLargest, PrintLayoutProblem::NoRoom},
+        {"top margin", &ListPrintLayout::m_nMarginTop, kLargest, PrintLayoutProblem::NoRoom},
+        {"top margin below zero", &ListPrintLayout::m_nMarginTop, kSmallest,
+         PrintLayoutProblem::None},
+    };
+    for (const Case& c : cases) {
+        TestLayout layout(5, kTwoColumns);
+        layout.m_strHeader = "Hyperfocal Chart";
+        layout.m_strFooter = "Mirsek.DOF";
+        layout.*c.setting = c.value;
+        RecordingDC dc(kPage.right, kPage.bottom);
+        EXPECT_EQ(layout.Layout(&dc, kPage), c.problem) << c.what;
     }
 }
 

@@ -9,8 +9,11 @@ void PrepareTestEnvironment()
 }
 
 // glibc's newlocale() keeps a copy of LOCPATH it never frees when LOCPATH is set, which only the
-// tests do. Read by LeakSanitizer in the sanitizer build.
+// tests do. Fontconfig keeps the faces Qt asks it for until the application ends, and the List
+// Print setup's fuzz check keeps its application to the end of the process. Read by
+// LeakSanitizer in the sanitizer build.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:__argz_add_sep\n";
+    return "leak:__argz_add_sep\n"
+           "leak:libfontconfig.so\n";
 }
