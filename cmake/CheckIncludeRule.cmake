@@ -101,10 +101,12 @@ foreach(room IN LISTS MIRSEKDOF_ROOMS)
                    USES ${MIRSEKDOF_ROOM_USES_${room}} FILES ${files} ${qt})
 endforeach()
 
-file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}/platform" "${SOURCE_DIR}/platform/*")
+# A new folder of platform/ needs its row before its files are held to anything.
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}/platform"
+     "${SOURCE_DIR}/platform/*")
 foreach(folder IN LISTS folders)
-    if(IS_DIRECTORY "${SOURCE_DIR}/platform/${folder}" AND NOT folder IN_LIST
-                                                           MIRSEKDOF_PLATFORM_ROOMS)
+    if(IS_DIRECTORY "${SOURCE_DIR}/platform/${folder}"
+       AND NOT folder IN_LIST MIRSEKDOF_PLATFORM_ROOMS)
         breach("platform/${folder}/ is in no row of platform's table")
     endif()
 endforeach()
