@@ -1,5 +1,6 @@
 #include "CommandLineCheck.h"
 
+#include "InputLines.h"
 #include "cli/CommandLine.h"
 
 #include <algorithm>
@@ -14,17 +15,10 @@ constexpr std::string_view kPrefix = "mirsekdof-cli: ";
 
 std::vector<std::string> Arguments(std::string_view input)
 {
-    std::vector<std::string> arguments;
     if (input.empty())
-        return arguments;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = input.find('\n', start);
-        arguments.emplace_back(input.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return arguments;
-        start = end + 1;
-    }
+        return {};
+    const std::vector<std::string_view> lines = Split(input, '\n');
+    return {lines.begin(), lines.end()};
 }
 
 bool Prints(const std::string& argument)

@@ -22,18 +22,6 @@ constexpr int kMostCells = 100'000;
 // Wider than any list's column on screen.
 constexpr int kWidestColumn = 4096;
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
 // Word `index` of `words` as a field reads it, or `value` kept without one.
 void ReadWord(const std::vector<std::string_view>& words, std::size_t index, int& value)
 {
