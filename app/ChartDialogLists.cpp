@@ -4,8 +4,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/dialog/Dialog.h"
 
-#include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 
 void FillFStopList(CListBox& list)
 {
@@ -33,15 +32,30 @@ std::vector<std::string> SelectedTexts(const CListBox& list)
     return texts;
 }
 
+// The texts most often come in the list's own order (read from this list, or kept from it): each
+// is looked for first just after the entry found before it, so that a list of a hundred thousand
+// entries is matched in one walk; a text not found there is looked up among all entries.
 void SelectEntries(CListBox& list, const std::vector<std::string>& texts)
 {
-    const std::unordered_set<std::string_view> wanted(texts.begin(), texts.end());
-    if (wanted.empty())
-        return;
-    for (int entry = 0; entry < list.GetCount(); ++entry) {
-        if (wanted.contains(list.GetText(entry)))
-            list.SetSel(entry, true);
+    std::vector<int> entries;
+    std::unordered_map<std::string, int> entryOfText; // made at the first text out of order
+    int next = 0;
+    for (const std::string& text : texts) {
+        if (next < list.GetCount() && list.GetText(next) == text) {
+            entries.push_back(next++);
+            continue;
+        }
+        if (entryOfText.empty()) {
+            entryOfText.reserve(static_cast<std::size_t>(list.GetCount()));
+            for (int entry = 0; entry < list.GetCount(); ++entry)
+                entryOfText.emplace(list.GetText(entry), entry);
+        }
+        if (const auto found = entryOfText.find(text); found != entryOfText.end()) {
+            entries.push_back(found->second);
+            next = found->second + 1;
+        }
     }
+    list.SelectItems(std::move(entries));
 }
 
 int ChartLayoutWidth(const CReportCtrl& list, const CDialog& dialog)

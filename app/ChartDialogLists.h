@@ -19,7 +19,8 @@ void FillFStopList(CListBox& list);
 std::vector<charts::FStopEntry> SelectedFStops(const CListBox& list);
 // The texts of the selected entries, in list order.
 std::vector<std::string> SelectedTexts(const CListBox& list);
-// Selects the entries whose texts `texts` holds (in any order); others stay as they are.
+// Selects the entries whose texts `texts` holds (in any order; a list's texts are distinct);
+// others stay as they are.
 void SelectEntries(CListBox& list, const std::vector<std::string>& texts);
 
 // The width the next chart's columns are laid out for: the client width of `list` in `dialog` at

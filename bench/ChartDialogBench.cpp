@@ -2,7 +2,9 @@
 // 100,000 distances of the list (start 1, end 5001, step 0.05: the list stops at its limit) and
 // all 36 f-stops, 100,001 rows of 109 columns, generated and shown, then sorted by clicking
 // headings, drawn as a graph, previewed as it prints, copied and saved; and, for comparison, the
-// command line writing the same chart as CSV.
+// command line writing the same chart as CSV. Before them, the window opened on that distance
+// list and the list made anew, with all of its distances chosen and with none: the choice must
+// cost little beside the list itself.
 
 #include "app/DOFChart.h"
 #include "cli/CommandLine.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -33,25 +36,33 @@ namespace
 // Answers "List Print" while a benchmark prints.
 std::function<void(CListPrintSetup&)> g_listPrint;
 
-// Runs the chart dialog with every distance and f-stop selected and hands it to `measure`.
-void WithLargestSelection(const std::function<void(CDOFChart&)>& measure)
+// Picks the increment `text`, as the user does: the distance list is made anew.
+void ChooseIncrement(CDOFChart& chart, const QString& text)
+{
+    auto* increment = qobject_cast<QComboBox*>(chart.m_comboIncrement.GetSafeHwnd());
+    const int step = increment->findText(text);
+    increment->setCurrentIndex(step);
+    emit increment->activated(step);
+}
+
+// Runs the chart dialog on the largest distance list, with every distance chosen or none, and
+// every f-stop; hands it to `measure`. Closing, the window remembers its list and what was chosen.
+void WithLargestList(bool allDistancesChosen, const std::function<void(CDOFChart&)>& measure)
 {
     SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; }); // the limit message
-    SetModalRunHook([&measure](CDialog& dialog) {
+    SetModalRunHook([&measure, allDistancesChosen](CDialog& dialog) {
         if (auto* listPrint = dynamic_cast<CListPrintSetup*>(&dialog)) {
             g_listPrint(*listPrint);
             return;
         }
         auto& chart = dynamic_cast<CDOFChart&>(dialog);
         qobject_cast<QLineEdit*>(chart.m_editEnd.GetSafeHwnd())->setText("5001");
-        auto* increment = qobject_cast<QComboBox*>(chart.m_comboIncrement.GetSafeHwnd());
-        const int step = increment->findText("0.05");
-        increment->setCurrentIndex(step);
-        emit increment->activated(step);
-        chart.m_listDistance.SetSel(-1);
+        ChooseIncrement(chart, "0.05");
+        chart.m_listDistance.SetSel(-1, allDistancesChosen);
         chart.m_listFStop.SetSel(-1);
         measure(chart);
-        chart.EndDialog(IDOK);
+        // Closed as the user closes it: it remembers.
+        qobject_cast<QDialog*>(chart.GetSafeHwnd())->reject();
     });
     CDOFChart chart;
     charts::ChartInputs inputs;
@@ -64,6 +75,12 @@ void WithLargestSelection(const std::function<void(CDOFChart&)>& measure)
     chart.DoModal();
     SetModalRunHook({});
     SetMessageBoxHandler({});
+}
+
+// Runs the chart dialog with every distance and f-stop selected and hands it to `measure`.
+void WithLargestSelection(const std::function<void(CDOFChart&)>& measure)
+{
+    WithLargestList(true, measure);
 }
 
 void ClickGenerate(CDOFChart& chart)
@@ -83,6 +100,62 @@ void ClickHeading(CDOFChart& chart, int column)
     auto* view = qobject_cast<QTableView*>(chart.m_listChart.GetSafeHwnd());
     emit view->horizontalHeader()->sectionClicked(column);
 }
+
+// Opening the chart window on the largest distance list it remembers, with all of its 100,000
+// distances chosen or none: the list is made and the remembered choice restored.
+void OpenLargestDistanceList(benchmark::State& state, bool allDistancesChosen)
+{
+    WithLargestList(allDistancesChosen, [](CDOFChart&) {});
+    SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; });
+    for (auto _ : state) {
+        int chosen = 0;
+        SetModalRunHook([&chosen](CDialog& dialog) {
+            chosen = dynamic_cast<CDOFChart&>(dialog).m_listDistance.GetSelCount();
+            dialog.EndDialog(IDOK);
+        });
+        CDOFChart chart;
+        chart.DoModal();
+        state.counters["chosen"] = chosen;
+    }
+    SetModalRunHook({});
+    SetMessageBoxHandler({});
+}
+
+void BM_OpenDofChartWithAllDistancesChosen(benchmark::State& state)
+{
+    OpenLargestDistanceList(state, true);
+}
+BENCHMARK(BM_OpenDofChartWithAllDistancesChosen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenDofChartWithNoneChosen(benchmark::State& state)
+{
+    OpenLargestDistanceList(state, false);
+}
+BENCHMARK(BM_OpenDofChartWithNoneChosen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The largest distance list made anew, as a change of the increment makes it, keeping what was
+// chosen: all of its distances or none.
+void RebuildLargestDistanceList(benchmark::State& state, bool allDistancesChosen)
+{
+    WithLargestList(allDistancesChosen, [&state](CDOFChart& chart) {
+        for (auto _ : state) {
+            ChooseIncrement(chart, "0.05");
+            state.counters["chosen"] = chart.m_listDistance.GetSelCount();
+        }
+    });
+}
+
+void BM_RebuildDofDistanceListWithAllChosen(benchmark::State& state)
+{
+    RebuildLargestDistanceList(state, true);
+}
+BENCHMARK(BM_RebuildDofDistanceListWithAllChosen)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_RebuildDofDistanceListWithNoneChosen(benchmark::State& state)
+{
+    RebuildLargestDistanceList(state, false);
+}
+BENCHMARK(BM_RebuildDofDistanceListWithNoneChosen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_GenerateLargestDofChart(benchmark::State& state)
 {

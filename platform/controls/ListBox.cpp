@@ -3,6 +3,8 @@
 #include "platform/controls/ListBoxModel.h"
 
 #include <QListView>
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -16,6 +18,15 @@ ListBoxModel* ModelOf(HWND window)
 {
     QListView* view = ViewOf(window);
     return view ? qobject_cast<ListBoxModel*>(view->model()) : nullptr;
+}
+
+// Puts `rows` in order, once each. Rows most often come in order already: a list's selection is
+// seldom more than a few runs.
+void SortedUnique(std::vector<int>& rows)
+{
+    if (!std::is_sorted(rows.begin(), rows.end()))
+        std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 }
 
 } // namespace
@@ -74,6 +85,35 @@ bool CListBox::SetSel(int index, bool select)
     return true;
 }
 
+// Qt keeps a selection as ranges and compares the old ranges with the new at every change: one
+// change an entry would cost time in proportion to the selection at each. The selection is
+// given anew instead, as one range for each run of neighbouring entries.
+void CListBox::SelectItems(std::vector<int> indexes)
+{
+    QListView* view = ViewOf(GetSafeHwnd());
+    ListBoxModel* model = ModelOf(GetSafeHwnd());
+    if (!view || !model)
+        return;
+    std::erase_if(indexes, [model](int index) { return !model->Contains(index); });
+    if (indexes.empty())
+        return;
+    SortedUnique(indexes);
+    const std::vector<int> selected = GetSelItems();
+    std::vector<int> rows;
+    rows.reserve(indexes.size() + selected.size());
+    std::set_union(indexes.begin(), indexes.end(), selected.begin(), selected.end(),
+                   std::back_inserter(rows));
+    QItemSelection selection;
+    for (auto run = rows.begin(); run != rows.end();) {
+        auto last = run;
+        while (std::next(last) != rows.end() && *std::next(last) == *last + 1)
+            ++last;
+        selection.append(QItemSelectionRange(model->index(*run), model->index(*last)));
+        run = std::next(last);
+    }
+    view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
 int CListBox::GetSelCount() const
 {
     const QListView* view = ViewOf(GetSafeHwnd());
@@ -96,8 +136,7 @@ std::vector<int> CListBox::GetSelItems() const
         for (int row = range.top(); row <= range.bottom(); ++row)
             rows.push_back(row);
     }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    SortedUnique(rows);
     return rows;
 }
 

@@ -23,6 +23,9 @@ public:
 
     // Multiple selection: select or deselect one entry, or all of them with index -1.
     bool SetSel(int index, bool select = true);
+    // Multiple selection: selects the entries `indexes` (in any order; those the list does not
+    // hold are passed over) beside those selected, in one step however many they are.
+    void SelectItems(std::vector<int> indexes);
     int GetSelCount() const;
     // The selected entries' indexes in list order.
     std::vector<int> GetSelItems() const;

@@ -87,6 +87,25 @@ TEST_F(ChartMemoryTest, ARebuiltDistanceListKeepsTheChosenDistancesItStillHolds)
     });
 }
 
+// However many entries are chosen, and in whatever order their texts come, they are selected in
+// one step: one at a time, each would cost time in proportion to those selected before it.
+TEST_F(ChartMemoryTest, ChosenEntriesComeBackInOneStepInAnyOrder)
+{
+    RunChart<CDOFChart>([](CDOFChart& chart) {
+        Texts chosen;
+        for (int distance = 100; distance >= 1; --distance)
+            chosen.push_back(std::to_string(distance) + ".00");
+        chosen.insert(chosen.begin() + 50, "250.00"); // not in the list
+        int changes = 0;
+        QObject::connect(ListViewOf(chart.m_listDistance)->selectionModel(),
+                         &QItemSelectionModel::selectionChanged, [&changes] { ++changes; });
+        SelectEntries(chart.m_listDistance, chosen);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(chart.m_listDistance.GetSelCount(), 100);
+        EXPECT_EQ(SelectedTexts(chart.m_listDistance).front(), "1.00");
+    });
+}
+
 TEST_F(ChartMemoryTest, AColumnKeepsTheWidthTheUserGaveItsHeading)
 {
     const auto generate = [](CDOFChart& chart) {

@@ -131,4 +131,19 @@ TEST_F(ListBoxSelectionTest, TheContextMenuSelectsAllOrNone)
     EXPECT_THAT(m_dialog.m_selectedCounts, ElementsAre(0, 4));
 }
 
+// The program selects many entries at once: Qt's selection changes in one step, what was
+// selected stays, entries the list does not hold are passed over, and the dialog hears nothing.
+TEST_F(ListBoxSelectionTest, SelectItemsAddsEntriesInOneStep)
+{
+    Click(0);
+    m_dialog.m_selectedCounts.clear();
+    int changes = 0;
+    QObject::connect(List()->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     [&changes] { ++changes; });
+    m_dialog.m_list.SelectItems({3, 2, 7, -1, 2});
+    EXPECT_THAT(m_dialog.m_list.GetSelItems(), ElementsAre(0, 2, 3));
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(m_dialog.m_selectedCounts, testing::IsEmpty());
+}
+
 } // namespace
