@@ -105,6 +105,10 @@ int CPrintDialog::RunDialog()
     printer.setFromTo(pageRange ? m_pd.nFromPage : 0, pageRange ? m_pd.nToPage : 0);
     CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     QPrintDialog dialog(&printer, parent ? parent->GetSafeHwnd() : nullptr);
+    // As it is made, Qt's dialog points its printer at the default queue: a file chosen last
+    // would show greyed out behind that queue and print on paper. Loaded again, the file's
+    // choice is what the dialog offers as it shows.
+    LoadIntoPrinter(m_choice, printer);
     dialog.setOptions(OptionsOf(*this));
     dialog.setMinMax(m_pd.nMinPage, m_pd.nMaxPage);
     if (m_printSetupOnly)

@@ -1,10 +1,12 @@
 #include "ChartTestSupport.h"
+#include "CupsServer.h"
 #include "PageImages.h"
 #include "PdfText.h"
 #include "UiTestSupport.h"
 #include "platform/draw/FontFaces.h"
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/PrintDialog.h"
+#include "platform/print/PrinterSelection.h"
 #include "platform/system/RememberedChoices.h"
 #include "res/Resource.h"
 
@@ -178,6 +180,70 @@ TEST(ChartPrinting, PrintToFileChosenOnceIsOfferedNextTimeAndAfterARestart)
     remembered.Restart();
     RunChart<CDOFChart>(PrintTwoDistances);
     EXPECT_THAT(printer.offeredFiles, ElementsAre("", chosen, chosen, chosen));
+}
+
+// What Qt's own printer dialog offers as it shows: the printer chosen, and its file field.
+struct PrinterDialogOffer {
+    std::string printer;
+    std::string file;
+    bool fileEnabled = false;
+};
+
+// Once Qt's printer dialog shows, notes what it offers and presses `key` in it.
+void AnswerPrinterDialog(PrinterDialogOffer& offer, Qt::Key key)
+{
+    QWidget* shown = QApplication::activeModalWidget();
+    if (!shown || !shown->inherits("QPrintDialog")) {
+        QTimer::singleShot(0, [&offer, key] { AnswerPrinterDialog(offer, key); });
+        return;
+    }
+    offer.printer = shown->findChild<QComboBox*>("printers")->currentText().toStdString();
+    const QLineEdit* file = shown->findChild<QLineEdit*>("filename");
+    offer.file = file->text().toStdString();
+    offer.fileEnabled = file->isEnabled();
+    QTest::keyClick(shown, key);
+}
+
+void PressEnter(CListPrintSetup& setup)
+{
+    QTest::keyClick(setup.GetSafeHwnd(), Qt::Key_Return);
+}
+
+// After a print to a file, the next Print Chart (here after a restart) opens Qt's own printer
+// dialog on "Print to File (PDF)" with that file, though the print server has a default queue:
+// Enter, Enter writes the file and sends nothing to a queue. A queue chosen last is offered so.
+TEST(ChartPrinting, QtsPrinterDialogOpensOnThePrinterChosenLast)
+{
+    if (!CupsServer::Available())
+        GTEST_SKIP() << "cupsd is missing (Debian's cups-daemon)";
+    CupsServer server;
+    const UsingCupsServer usingServer(server.Address());
+    RememberedChoicesFile remembered;
+    const QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath("chart.pdf").toStdString();
+    {
+        PrintingToPdf printer;
+        printer.file = file;
+        RunChart<CDOFChart>(PrintTwoDistances);
+    }
+    std::filesystem::remove(file);
+    remembered.Restart();
+    PrinterDialogOffer offer;
+    QTimer::singleShot(0, [&offer] { AnswerPrinterDialog(offer, Qt::Key_Return); });
+    RunChart<CDOFChart>(PrintTwoDistances, PressEnter);
+    EXPECT_EQ(offer.printer, "Print to File (PDF)");
+    EXPECT_EQ(offer.file, file.string());
+    EXPECT_TRUE(offer.fileEnabled);
+    EXPECT_THAT(PdfText(file), testing::HasSubstr("Depth of Field Chart"));
+    EXPECT_THAT(server.JobIds(), testing::IsEmpty());
+
+    PrinterChoice queueChosen;
+    queueChosen.queue = CupsServer::kOtherQueue;
+    RememberPrinterChoice(queueChosen);
+    QTimer::singleShot(0, [&offer] { AnswerPrinterDialog(offer, Qt::Key_Escape); });
+    RunChart<CDOFChart>(PrintTwoDistances, PressEnter);
+    EXPECT_EQ(offer.printer, CupsServer::kOtherQueue);
+    EXPECT_FALSE(offer.fileEnabled);
 }
 
 // The setup is the user's: typed once, it is what "List Print" shows next time, also after a

@@ -84,19 +84,23 @@ protected:
     std::optional<CupsServer> m_server;
 };
 
-TEST_F(CupsServerTest, OffersTheQueueIdleAndAcceptingJobs)
+TEST_F(CupsServerTest, OffersTheQueuesIdleAndAcceptingJobsTheFirstAsDefault)
 {
     cups_dest_t* destinations = nullptr;
     const int count = cupsGetDests2(m_server->Connection(), &destinations);
-    const cups_dest_t* queue = cupsGetDest(CupsServer::kQueue, nullptr, count, destinations);
-    ASSERT_NE(queue, nullptr);
-    const auto option = [queue](const char* name) {
-        const char* value = cupsGetOption(name, queue->num_options, queue->options);
-        return std::string(value ? value : "(none)");
-    };
-    EXPECT_EQ(option("printer-state"), "3"); // idle, not stopped
-    EXPECT_EQ(option("printer-is-accepting-jobs"), "true");
-    EXPECT_EQ(option("device-uri"), "file:///dev/null");
+    for (const char* name : {CupsServer::kQueue, CupsServer::kOtherQueue}) {
+        SCOPED_TRACE(name);
+        const cups_dest_t* queue = cupsGetDest(name, nullptr, count, destinations);
+        ASSERT_NE(queue, nullptr);
+        const auto option = [queue](const char* key) {
+            const char* value = cupsGetOption(key, queue->num_options, queue->options);
+            return std::string(value ? value : "(none)");
+        };
+        EXPECT_EQ(option("printer-state"), "3"); // idle, not stopped
+        EXPECT_EQ(option("printer-is-accepting-jobs"), "true");
+        EXPECT_EQ(option("device-uri"), "file:///dev/null");
+        EXPECT_EQ(queue->is_default != 0, name == std::string(CupsServer::kQueue));
+    }
     cupsFreeDests(count, destinations);
 }
 

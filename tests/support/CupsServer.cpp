@@ -116,7 +116,9 @@ void CupsServer::Start()
     WriteConfiguration();
     LaunchScheduler();
     WaitUntilAnswering();
-    AddQueue();
+    AddQueue(kQueue);
+    AddQueue(kOtherQueue);
+    MakeDefault(kQueue);
 }
 
 void CupsServer::Stop()
@@ -232,19 +234,27 @@ void CupsServer::WaitUntilAnswering()
     }
 }
 
-void CupsServer::AddQueue()
+void CupsServer::AddQueue(const char* name)
 {
     // A raw queue ("ppd-name" raw) needs no driver; CUPS 2.4 still takes it and calls it
     // deprecated.
     Ipp request = NewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER, "printer-uri",
-                             std::string("ipp://localhost/printers/") + kQueue);
+                             std::string("ipp://localhost/printers/") + name);
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "ppd-name", nullptr, "raw");
     ippAddString(request.get(), IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr,
                  "file:///dev/null");
     ippAddBoolean(request.get(), IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
     ippAddInteger(request.get(), IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
     Send(m_connection, std::move(request), "/admin/",
-         std::string("cupsd did not add the queue ") + kQueue);
+         std::string("cupsd did not add the queue ") + name);
+}
+
+void CupsServer::MakeDefault(const char* queue)
+{
+    Send(m_connection,
+         NewRequest(IPP_OP_CUPS_SET_DEFAULT, "printer-uri",
+                    std::string("ipp://localhost/printers/") + queue),
+         "/admin/", std::string("cupsd did not make the default ") + queue);
 }
 
 std::vector<int> CupsServer::JobIds()

@@ -5,9 +5,9 @@
 // system scheduler, no network, no browsing). Stopped and its folder removed when it goes out of
 // scope, also when the test fails.
 //
-// The queue, kQueue, is a raw queue on file:///dev/null: it takes any document, PDF among them,
-// and CUPS completes its jobs at once without a filter. The scheduler keeps every job's
-// attributes after it ends, so a test reads what a job was sent with.
+// The queues, kQueue (the default) and kOtherQueue, are raw queues on file:///dev/null: they take
+// any document, PDF among them, and CUPS completes their jobs at once without a filter. The
+// scheduler keeps every job's attributes after it ends, so a test reads what a job was sent with.
 //
 // Code under test in the same process reaches this server only if libcups is pointed at it
 // before it talks to CUPS: hold a UsingCupsServer(server.Address()) around it, which sets
@@ -31,11 +31,13 @@ class CupsServer
 {
 public:
     static constexpr const char* kQueue = "fieldcards";
+    static constexpr const char* kOtherQueue = "studio";
 
     // Whether cupsd is installed.
     static bool Available();
 
-    // Starts the scheduler and adds kQueue, enabled and accepting jobs. Throws std::runtime_error
+    // Starts the scheduler and adds kQueue, the default, and kOtherQueue, enabled and accepting
+    // jobs. Throws std::runtime_error
     // naming what failed, with the scheduler's log, if it does not answer within seconds.
     CupsServer();
     ~CupsServer();
@@ -62,7 +64,8 @@ private:
     void WriteConfiguration() const;
     void LaunchScheduler();
     void WaitUntilAnswering();
-    void AddQueue();
+    void AddQueue(const char* name);
+    void MakeDefault(const char* queue);
     std::string StartupLog() const;
 
     std::filesystem::path m_folder;
