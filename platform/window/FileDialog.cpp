@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace
@@ -67,26 +66,22 @@ int CFileDialog::RunDialog()
 {
     CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
     QWidget* parent = owner ? owner->GetSafeHwnd() : QApplication::activeModalWidget();
-    const QString start = QDir::home().filePath(QStringOf(m_fileName));
-    const QFileDialog::Options options =
-        m_flags & OFN_OVERWRITEPROMPT ? QFileDialog::Options{} : QFileDialog::DontConfirmOverwrite;
-    QString selectedFilter;
-    const QString chosen =
-        m_open ? QFileDialog::getOpenFileName(parent, {}, start, QtFilterOf(m_filter),
-                                              &selectedFilter, options)
-               : QFileDialog::getSaveFileName(parent, {}, start, QtFilterOf(m_filter),
-                                              &selectedFilter, options);
-    if (chosen.isEmpty())
+    QFileDialog dialog(parent, {}, QDir::home().filePath(QStringOf(m_fileName)),
+                       QtFilterOf(m_filter));
+    dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_flags & OFN_OVERWRITEPROMPT));
+    // The dialog itself gives a name typed without an extension that of the kind of file chosen
+    // (or else the default one), so that it asks before replacing the file of the whole name.
+    const auto takeExtensionOf = [this, &dialog](const QString& filter) {
+        const QString extension = ExtensionOf(filter);
+        dialog.setDefaultSuffix(extension.isEmpty() ? QStringOf(m_defaultExtension) : extension);
+    };
+    takeExtensionOf(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, takeExtensionOf);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return IDCANCEL;
-    QString path = chosen;
-    if (!m_open && QFileInfo(path).suffix().isEmpty()) {
-        const QString extension = ExtensionOf(selectedFilter);
-        if (!extension.isEmpty())
-            path += '.' + extension;
-        else if (!m_defaultExtension.empty())
-            path += '.' + QStringOf(m_defaultExtension);
-    }
-    m_path = QFile::encodeName(path).toStdString();
+    m_path = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
     return IDOK;
 }
 

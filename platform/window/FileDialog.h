@@ -2,7 +2,8 @@
 
 // The desktop's dialog for choosing a file to save to (or to open). The filter names the kinds
 // of file offered, "CSV files (*.csv)|*.csv|All files (*)|*||"; a name typed without an
-// extension gets that of the kind chosen, or else the default one.
+// extension gets that of the kind chosen, or else the default one, and with
+// OFN_OVERWRITEPROMPT the dialog asks before a file of the whole name is replaced.
 //
 //   CFileDialog dialog(false, "csv", "chart.csv", OFN_OVERWRITEPROMPT, "CSV files
 //   (*.csv)|*.csv||"); if (dialog.DoModal() == IDOK) Save(dialog.GetPathName());
