@@ -10,6 +10,7 @@
 #include "platform/system/Clipboard.h"
 #include "platform/system/Exception.h"
 #include "platform/system/File.h"
+#include "platform/window/DisabledWindow.h"
 #include "platform/window/FileDialog.h"
 #include "print/ListCtrlPrint.h"
 #include "res/Strings.h"
@@ -57,6 +58,7 @@ CSize SizeOf(const CWnd& window)
 
 void CopyChart(const CReportCtrl& list, CWnd& owner)
 {
+    const DisabledWindow still(&owner);
     const ChartListTexts table(list, ChartListTexts::Rows::SelectedOrAll);
     std::string text;
     std::string html;
@@ -89,6 +91,7 @@ void SaveChartAsCsv(const CReportCtrl& list, CWnd& owner, std::string_view name)
         ChosenFile(owner, name, "csv", "CSV files (*.csv)|*.csv|All files (*)|*||");
     if (!path)
         return;
+    const DisabledWindow still(&owner);
     const ChartListTexts table(list, ChartListTexts::Rows::All);
     const int rows = static_cast<int>(table.RowCount());
     WorkProgress progress(&owner, "Saving " + *path + " ..", rows);
@@ -127,6 +130,7 @@ void SaveChartAsPdf(CReportCtrl& list, CWnd& owner, std::string_view name,
     print.m_strPageFormat = charts::kChartPageFormat;
     print.m_pListCtrl = &list;
     print.m_strPdfFile = *path;
+    const DisabledWindow still(&owner);
     print.DoPrint();
 }
 

@@ -6,7 +6,8 @@
 // Chart" prints, without the printer dialog), and its graph copied as a picture or saved as PNG
 // or SVG. Files are chosen in the desktop's file dialog and written beside their place first,
 // so a file that cannot be written leaves nothing behind; the user is told why. Work on a large
-// chart shows its progress and can be cancelled.
+// chart shows its progress and can be cancelled; meanwhile `owner`, the chart's window, takes no
+// input, so that the chart read stays as it was.
 
 #include <string>
 #include <string_view>

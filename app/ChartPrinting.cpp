@@ -1,6 +1,7 @@
 #include "app/ChartPrinting.h"
 
 #include "charts/ChartPrintTexts.h"
+#include "platform/window/DisabledWindow.h"
 #include "platform/window/Wnd.h"
 #include "print/ListCtrlPrint.h"
 #include "res/Strings.h"
@@ -12,9 +13,9 @@ void PrintChart(CWnd& dialog, CListCtrl& list, int printButton, const std::strin
     print.m_strFooter = res::kMakerWebAddress;
     print.m_strPageFormat = charts::kChartPageFormat;
     print.m_pListCtrl = &list;
-    const bool wasDisabled = dialog.EnableWindow(false);
+    DisabledWindow still(&dialog);
     print.DoPrint();
-    dialog.EnableWindow(!wasDisabled);
+    still.Release();
     if (CWnd* button = dialog.GetDlgItem(printButton))
         button->SetFocus();
 }

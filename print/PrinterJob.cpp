@@ -2,6 +2,7 @@
 
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrinterDC.h"
+#include "platform/window/DisabledWindow.h"
 #include "platform/window/MessagePump.h"
 #include "platform/window/WinApp.h"
 #include "print/JobProgress.h"
@@ -25,30 +26,6 @@ PageRange PagesToPrint(const CPrintInfo& info)
     const bool reverse = dialog.JobPrintsInReverse() && info.GetMaxPage() != kUnknownPageCount;
     return reverse ? pages.Reversed() : pages;
 }
-
-// The main window takes no input while the job runs.
-class MainWindowDisabled
-{
-public:
-    MainWindowDisabled() : m_window(AfxGetMainWnd())
-    {
-        if (m_window)
-            m_window->EnableWindow(false);
-    }
-    ~MainWindowDisabled() { Release(); }
-    MainWindowDisabled(const MainWindowDisabled&) = delete;
-    MainWindowDisabled& operator=(const MainWindowDisabled&) = delete;
-
-    void Release()
-    {
-        if (m_window)
-            m_window->EnableWindow(true);
-        m_window = nullptr;
-    }
-
-private:
-    CWnd* m_window;
-};
 
 } // namespace
 
@@ -131,7 +108,8 @@ PrintOutcome CPrinterJob::Run()
 
     // The user may cancel between pages, in the progress window.
     dc.SetAbortProc(PrintAbortProc);
-    MainWindowDisabled mainWindowDisabled;
+    // The main window takes no input while the job runs.
+    DisabledWindow mainWindowDisabled(AfxGetMainWnd());
     CPrintStatus status(m_pParentWnd);
     AnnounceJob(status, printDialog.GetDeviceName());
 

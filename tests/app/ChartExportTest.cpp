@@ -200,6 +200,17 @@ TEST(ChartExport, AFileThatCannotBeWrittenIsToldAndLeavesNothing)
     EXPECT_TRUE(std::filesystem::is_empty(folder.path().toStdString()));
 }
 
+// The progress window of a slow copy or save, once it shows.
+CWnd* ShownProgress()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "dialog" + QString::number(IDD_PRINT_STATUS) &&
+            window->isVisible())
+            return CWnd::FromHandle(window);
+    }
+    return nullptr;
+}
+
 // A save that takes long shows its progress, and Cancel there leaves the file it would have
 // replaced as it was.
 TEST(ChartExport, ASlowSaveShowsItsProgressAndCancelKeepsTheOldFile)
@@ -212,17 +223,11 @@ TEST(ChartExport, ASlowSaveShowsItsProgressAndCancelKeepsTheOldFile)
     const TestClock clock(600);
     std::string lineShown;
     const std::function<void()> cancelOnceShown = [&] {
-        QWidget* progress = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == "dialog" + QString::number(IDD_PRINT_STATUS) &&
-                window->isVisible())
-                progress = window;
-        }
-        if (!progress) {
+        CWnd* status = ShownProgress();
+        if (!status) {
             QTimer::singleShot(0, cancelOnceShown);
             return;
         }
-        CWnd* status = CWnd::FromHandle(progress);
         lineShown = status->GetDlgItemText(IDC_PRINT_JOB_LINE);
         QTest::mouseClick(status->GetDlgItem(IDCANCEL)->GetSafeHwnd(), Qt::LeftButton);
     };
@@ -237,6 +242,41 @@ TEST(ChartExport, ASlowSaveShowsItsProgressAndCancelKeepsTheOldFile)
                             std::filesystem::directory_iterator()),
               1)
         << "nothing written beside it";
+}
+
+// While a slow save reads the chart, the chart window takes no clicks: a sort clicked then leaves
+// the file as the chart was when the save began. Afterwards the clicks sort again.
+TEST(ChartExport, AChartStaysAsItWasWhileItIsSaved)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("chart.csv").toStdString();
+    ChoosingFile choosing(path);
+    RunChart<CDOFChart>([&path](CDOFChart& chart) {
+        ChartFourDistances(chart);
+        PickFromMenu(chart.m_listChart, ID_CHART_SAVE_CSV);
+        const std::optional<std::string> unsorted = FileBytes(path);
+
+        const TestClock clock(600); // slow from its start: the progress window shows at once
+        bool clicked = false;
+        const std::function<void()> sortOnceShown = [&] {
+            if (!ShownProgress()) {
+                QTimer::singleShot(0, sortOnceShown);
+                return;
+            }
+            ClickHeading(chart.m_listChart, 0);
+            ClickHeading(chart.m_listChart, 0); // the distances from the farthest
+            clicked = true;
+        };
+        QTimer::singleShot(0, sortOnceShown);
+        PickFromMenu(chart.m_listChart, ID_CHART_SAVE_CSV);
+        EXPECT_TRUE(clicked);
+        EXPECT_EQ(FileBytes(path), unsorted);
+
+        ClickHeading(chart.m_listChart, 0);
+        ClickHeading(chart.m_listChart, 0);
+        EXPECT_THAT(Column(chart.m_listChart, 0),
+                    ElementsAre("Hyperfocal", "20.00", "10.00", "5.00", "2.00"));
+    });
 }
 
 } // namespace
