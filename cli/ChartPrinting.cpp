@@ -35,7 +35,7 @@ PrintOutcome PrintEveryPage(CPrinterDC& dc, ChartTablePages& pages)
     DOCINFO document;
     document.lpszDocName = kUntitledDocument;
     if (dc.StartDoc(&document) < 0)
-        return PrintOutcome::NotStarted();
+        return PrintOutcome::NotStarted(dc.LastError());
     const CRect drawRect = dc.DrawableRect();
     const int pageCount = pages.PageCount();
     for (int page = 1; page <= pageCount; ++page) {
@@ -70,10 +70,10 @@ bool PrintChartTable(const charts::ChartTable& table, const std::string& header,
         err << kMessagePrefix << "the chart has no rows to print\n";
         return false;
     }
+    // The message names the file or the queue.
     const std::string failure = PrintEveryPage(dc, pages).Message();
     if (!failure.empty()) {
-        const std::string& where = target.printer.empty() ? target.pdfFile : target.printer;
-        err << kMessagePrefix << Quoted(where) << ": " << failure << '\n';
+        err << kMessagePrefix << failure << '\n';
         return false;
     }
     return true;

@@ -16,15 +16,20 @@ struct PrintOutcome {
 
     static PrintOutcome Printed() { return {Result::Printed, {}}; }
     static PrintOutcome GivenUp() { return {Result::GivenUp, {}}; }
-    static PrintOutcome NotStarted() { return {Result::NotStarted, {}}; }
-    // `reason`: a phrase ("the target is a folder") or the system's reason.
+    // `reason`: where, and the system's or the print server's words for what went wrong
+    // ("/home/ana/chart.pdf: No such file or directory").
+    static PrintOutcome NotStarted(std::string reason)
+    {
+        return {Result::NotStarted, std::move(reason)};
+    }
     static PrintOutcome NotFinished(std::string reason)
     {
         return {Result::NotFinished, std::move(reason)};
     }
 
-    // What the user is told: "Could not start print job.", "Could not finish print job: the
-    // target is a folder."; nothing for a job printed or given up.
+    // What the user is told: "Could not start print job: /home/ana/chart.pdf: No such file or
+    // directory.", "Could not finish print job: fieldcards: The printer or class does not
+    // exist."; nothing for a job printed or given up.
     std::string Message() const;
 
     Result result = Result::Printed;

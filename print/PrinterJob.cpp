@@ -117,7 +117,7 @@ PrintOutcome CPrinterJob::Run()
         mainWindowDisabled.Release();
         EndPrinting(&dc, &info);
         status.DestroyWindow();
-        return PrintOutcome::NotStarted();
+        return PrintOutcome::NotStarted(dc.LastError());
     }
 
     // The pages reach the printer or the file only as the document ends: a failure

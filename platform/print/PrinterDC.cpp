@@ -27,7 +27,9 @@ CRect CPrinterDC::DrawableRect() const
 int CPrinterDC::StartDoc(const DOCINFO* info)
 {
     m_pagesStarted = 0;
-    if (!m_printer->Open(info->lpszDocName, info->lpszOutput))
+    const std::optional<std::string> failure = m_printer->Open(info->lpszDocName, info->lpszOutput);
+    m_lastError = failure.value_or("");
+    if (failure)
         return SP_ERROR;
     if (!Begin()) {
         m_printer->Discard();

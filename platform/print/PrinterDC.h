@@ -40,8 +40,8 @@ public:
     int EndDoc();
     int AbortDoc();
     int SetAbortProc(ABORTPROC procedure);
-    // Why the last EndDoc could not hand the pages over: a phrase ("the target is a folder"), or
-    // the system's reason.
+    // Why the last StartDoc could not open the document, or the last EndDoc could not hand the
+    // pages over: the file or queue, and the system's or the print server's words.
     const std::string& LastError() const { return m_lastError; }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "platform/QtText.h"
 #include "platform/print/QtPrinterChoice.h"
+#include "platform/system/FileException.h"
+#include "platform/system/FileReplacement.h"
 
 #include <QDir>
 #include <QPdfWriter>
@@ -10,25 +12,23 @@
 #include <QTemporaryFile>
 #include <cups/cups.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
 
-// The pages, drawn into a temporary file until they are handed over. The writer keeps its page
-// and resolution from the start, for measuring before the document opens.
+// The pages, drawn into a file of their own until they are handed over: for a PDF file, the new
+// file that takes the old one's place when complete; for a queue, a temporary file. The writer
+// keeps its page and resolution from the start, for measuring before the document opens.
 struct PrinterDevice::Document {
     QFile file;
     QPdfWriter pages{&file};
-    std::string temporaryPath; // empty while no document is open
+    std::unique_ptr<FileReplacement> replacement; // a PDF file's, while its document is open
+    std::string temporaryPath;                    // a queue's, while its document is open
     std::string title;
+
+    bool IsOpen() const { return replacement || !temporaryPath.empty(); }
 };
 
 namespace
 {
-
-QString FileName(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 // Options a CUPS queue takes with a PDF file.
 class CupsOptions
@@ -51,31 +51,10 @@ private:
     cups_option_t* m_options = nullptr;
 };
 
-// A new file gets the mode every program's new files get (0666 less the umask); a file it
-// replaces keeps its own.
-std::filesystem::perms ModeFor(const std::string& target)
+// What the user is told of a file error: the file and the system's words.
+std::string ReasonOf(const CFileException& error)
 {
-    std::error_code unknown;
-    const std::filesystem::file_status existing = std::filesystem::status(target, unknown);
-    if (std::filesystem::is_regular_file(existing))
-        return existing.permissions();
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<std::filesystem::perms>(0666 & ~mask);
-}
-
-// Moves the finished pages to `target`; the reason when they could not go there.
-std::optional<std::string> MoveInto(const std::string& pages, const std::string& target)
-{
-    std::error_code failure;
-    std::filesystem::permissions(pages, ModeFor(target), failure);
-    if (!failure)
-        std::filesystem::rename(pages, target, failure);
-    if (!failure)
-        return std::nullopt;
-    if (failure == std::errc::is_a_directory)
-        return "the target is a folder";
-    return failure.message();
+    return error.m_strFileName + ": " + std::generic_category().message(error.m_lOsError);
 }
 
 } // namespace
@@ -111,52 +90,66 @@ QPagedPaintDevice& PrinterDevice::Pages() const
     return m_document->pages;
 }
 
-bool PrinterDevice::Open(const std::string& title, const std::string& output)
+std::optional<std::string> PrinterDevice::Open(const std::string& title, const std::string& output)
 {
     Discard();
     if (!output.empty()) {
         m_choice.queue.clear();
         m_choice.pdfFile = output;
     }
-    if (m_choice.PrintsToFile() && m_choice.pdfFile.empty())
-        return false;
-    // A file is written beside its final place and moved there when complete; a queue's pages
-    // wait in the temporary folder.
-    QTemporaryFile unique(m_choice.PrintsToFile()
-                              ? FileName(m_choice.pdfFile) + ".XXXXXX"
-                              : QDir::tempPath() + "/mirsekdof-print-XXXXXX.pdf");
-    unique.setAutoRemove(false);
-    if (!unique.open())
-        return false;
     Document& document = *m_document;
-    document.temporaryPath = QFile::encodeName(unique.fileName()).toStdString();
-    unique.close();
-    document.file.setFileName(unique.fileName());
-    if (!document.file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Discard();
-        return false;
+    if (m_choice.PrintsToFile()) {
+        if (m_choice.pdfFile.empty())
+            return "no file was named to print to";
+        // Written beside the file, it takes the file's place only when complete.
+        try {
+            document.replacement = std::make_unique<FileReplacement>(m_choice.pdfFile, false);
+        } catch (const CFileException& error) {
+            return ReasonOf(error);
+        }
+        document.file.open(document.replacement->Output(), QIODevice::WriteOnly,
+                           QFileDevice::DontCloseHandle);
+    } else {
+        // A queue's pages wait in the temporary folder.
+        QTemporaryFile unique(QDir::tempPath() + "/mirsekdof-print-XXXXXX.pdf");
+        unique.setAutoRemove(false);
+        if (!unique.open())
+            return QFile::encodeName(QDir::tempPath()).toStdString() + ": " +
+                   unique.errorString().toStdString();
+        document.temporaryPath = QFile::encodeName(unique.fileName()).toStdString();
+        unique.close();
+        document.file.setFileName(unique.fileName());
+        if (!document.file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const std::string reason =
+                document.temporaryPath + ": " + document.file.errorString().toStdString();
+            Discard();
+            return reason;
+        }
     }
     document.pages.setTitle(QStringOf(title));
     document.title = title;
-    return true;
+    return std::nullopt;
 }
 
 std::optional<std::string> PrinterDevice::Finish()
 {
     Document& document = *m_document;
-    if (document.temporaryPath.empty())
+    if (!document.IsOpen())
         return "the document was never opened";
+    const std::string where = m_choice.PrintsToFile() ? m_choice.pdfFile : m_choice.queue;
     // The PDF writer does not tell of a write that failed (a full disk, a file-size limit); the
     // file it writes to does.
     const bool written = document.file.flush() && document.file.error() == QFileDevice::NoError;
     document.file.close();
     std::optional<std::string> failure;
     if (!written) {
-        failure = "not all of the pages could be written to disk";
-    } else if (m_choice.PrintsToFile()) {
-        failure = MoveInto(document.temporaryPath, m_choice.pdfFile);
-        if (!failure)
-            document.temporaryPath.clear();
+        failure = where + ": not all of the pages could be written to disk";
+    } else if (document.replacement) {
+        try {
+            document.replacement->Commit();
+        } catch (const CFileException& error) {
+            failure = ReasonOf(error);
+        }
     } else {
         // The queue prints the pages on the paper they were laid out on, not its own default.
         std::vector<std::pair<std::string, std::string>> jobOptions = m_choice.jobOptions;
@@ -165,7 +158,7 @@ std::optional<std::string> PrinterDevice::Finish()
         const CupsOptions options(jobOptions);
         if (cupsPrintFile(m_choice.queue.c_str(), document.temporaryPath.c_str(),
                           document.title.c_str(), options.Count(), options.Options()) == 0)
-            failure = cupsLastErrorString();
+            failure = where + ": " + cupsLastErrorString();
     }
     Discard();
     return failure;
@@ -175,6 +168,8 @@ void PrinterDevice::Discard()
 {
     Document& document = *m_document;
     document.file.close();
+    // Uncommitted, the new file goes and the old one stays.
+    document.replacement.reset();
     if (document.temporaryPath.empty())
         return;
     std::error_code ignored;

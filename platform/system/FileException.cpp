@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace
@@ -77,9 +78,15 @@ void CFileException::ThrowOsError(int osError, const std::string& fileName)
     throw CFileException(OsErrorToException(osError), osError, fileName);
 }
 
+// An error without a text of its own gives the system's words for it.
 std::string CFileException::GetErrorMessage() const
 {
-    return WithFileName(PatternOf(m_cause), m_strFileName);
+    std::string message = WithFileName(PatternOf(m_cause), m_strFileName);
+    if (m_cause == genericException && m_lOsError != 0) {
+        message.pop_back(); // the sentence's full stop
+        message += ": " + std::generic_category().message(m_lOsError) + ".";
+    }
+    return message;
 }
 
 CArchiveException::CArchiveException(Cause cause) : m_cause(cause) {}

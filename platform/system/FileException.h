@@ -2,7 +2,9 @@
 
 // The errors of file and archive I/O, each with a cause whose standard text names the file:
 // CFileException for what the operating system refused ("Access to /opt/dof/mirsekdof.ini was
-// denied."), CArchiveException for an archive that ends too early.
+// denied."; an error with no cause of its own adds the system's words: "An unknown error
+// occurred while accessing /opt/dof/mirsekdof.ini: Input/output error."), CArchiveException
+// for an archive that ends too early.
 
 #include "platform/system/Exception.h"
 

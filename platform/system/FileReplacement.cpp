@@ -76,15 +76,7 @@ FileReplacement::FileReplacement(std::string path, bool exclusive)
         if (exclusive)
             LockExclusively(m_oldFile, m_strFileName);
     }
-    if (const int error = CreateNewFile(); error != 0) {
-        const bool folderRefusesFiles = error == EACCES || error == EPERM || error == EROFS;
-        if (!(folderRefusesFiles && replacesFile))
-            CFileException::ThrowOsError(error, m_strFileName);
-        if (::ftruncate(m_oldFile.Get(), 0) != 0)
-            CFileException::ThrowOsError(errno, m_strFileName);
-        m_bInPlace = true;
-        return;
-    }
+    CreateNewFile();
     // The new file keeps the old one's permissions; a first one gets the usual 0666 less umask.
     if (replacesFile && ::fchmod(m_newFile.Get(), old.st_mode & 07777) != 0)
         CFileException::ThrowOsError(errno, m_strFileName);
@@ -96,7 +88,7 @@ FileReplacement::~FileReplacement()
         ::unlink(m_strNewPath.c_str());
 }
 
-int FileReplacement::CreateNewFile()
+void FileReplacement::CreateNewFile()
 {
     for (int attempt = 0; attempt < kNewNameAttempts; ++attempt) {
         std::string name = NameBeside(m_strTarget);
@@ -105,21 +97,16 @@ int FileReplacement::CreateNewFile()
         if (descriptor >= 0) {
             m_newFile = FileDescriptor(descriptor);
             m_strNewPath = std::move(name);
-            return 0;
+            return;
         }
         if (errno != EEXIST && errno != EINTR)
-            return errno;
+            CFileException::ThrowOsError(errno, m_strFileName);
     }
-    return EEXIST;
+    CFileException::ThrowOsError(EEXIST, m_strFileName);
 }
 
 void FileReplacement::Commit()
 {
-    if (m_bInPlace) {
-        if (const int error = m_oldFile.Close(); error != 0)
-            CFileException::ThrowOsError(error, m_strFileName);
-        return;
-    }
     if (::fsync(m_newFile.Get()) != 0)
         CFileException::ThrowOsError(errno, m_strFileName);
     if (const int error = m_newFile.Close(); error != 0)

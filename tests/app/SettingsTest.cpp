@@ -271,7 +271,8 @@ TEST_F(SettingsTest, LinkedSettingsFileKeepsItsLinkAndGetsItsTargetReplaced)
 }
 
 // A program in a folder the user may read but not write, as an installed one: its settings live
-// in the user's configuration folder, unless the program's folder holds them.
+// in the user's configuration folder, unless the program's folder holds them; there they cannot
+// be replaced without the risk of losing them, and a save says so.
 TEST_F(SettingsTest, ReadOnlyProgramFolderKeepsTheSettingsInTheUsersConfigurationFolder)
 {
     const std::string folder = m_folder.filePath("locked").toStdString();
@@ -307,14 +308,16 @@ TEST_F(SettingsTest, ReadOnlyProgramFolderKeepsTheSettingsInTheUsersConfiguratio
     EXPECT_EQ(loaded.m_strUnit, "meters");
     EXPECT_FALSE(std::filesystem::exists(folder + "/mirsekdof.ini"));
 
-    // A settings file the user may write in the program's folder stays the one used.
+    // A settings file in the program's folder stays the one used; though the user may write it,
+    // the folder takes no new file to replace it with.
     ASSERT_TRUE(WriteFileBytes(folder + "/mirsekdof.ini", kDefaultFile));
     std::filesystem::permissions(folder + "/mirsekdof.ini", std::filesystem::perms(0666));
     state.m_strUnit = "inches";
-    EXPECT_TRUE(inLockedFolder(save));
-    EXPECT_TRUE(m_boxes.empty());
-    ASSERT_TRUE(LoadSettings(&loaded));
-    EXPECT_EQ(loaded.m_strUnit, "inches");
+    EXPECT_FALSE(inLockedFolder(save));
+    ExpectOneWarning("Access to " + folder + "/mirsekdof.ini was denied.");
+    EXPECT_EQ(FileBytes(folder + "/mirsekdof.ini"), kDefaultFile);
+    EXPECT_TRUE(inLockedFolder([&] { return LoadSettings(&loaded); }));
+    EXPECT_EQ(loaded.m_strUnit, "feet");
     EXPECT_NE(FileBytes(kept)->find("meters"), std::string::npos);
 }
 

@@ -192,9 +192,10 @@ TEST_F(PrintedChart, WhatCannotPrintIsOneLineAndExitCodeOne)
     };
     const Case cases[] = {
         {{"--pdf", "/nonexistent folder/chart.pdf"},
-         "mirsekdof-cli: '/nonexistent folder/chart.pdf': Could not start print job.\n"},
+         "mirsekdof-cli: Could not start print job: /nonexistent folder/chart.pdf: No such file "
+         "or directory.\n"},
         {{"--pdf", folder},
-         "mirsekdof-cli: '" + folder + "': Could not finish print job: the target is a folder.\n"},
+         "mirsekdof-cli: Could not start print job: " + folder + ": Is a directory.\n"},
         {{"--printer", "no such printer"}, "mirsekdof-cli: no printer named 'no such printer'\n"},
     };
     for (const Case& c : cases) {
@@ -219,9 +220,8 @@ TEST_F(PrintedChart, PdfCutShortByTheDiskIsAFailureAndLeavesNoFile)
     const CliRun run = RunCli({"dof", "--camera", "27", "--unit", "feet", "--focal", "50",
                                "--distance", "all", "--fstop", "all", "--pdf", pdf});
     EXPECT_EQ(run.exitCode, cli::kOutputFailed);
-    EXPECT_EQ(run.err, "mirsekdof-cli: '" + pdf +
-                           "': Could not finish print job: not all of the pages could be "
-                           "written to disk.\n");
+    EXPECT_EQ(run.err, "mirsekdof-cli: Could not finish print job: " + pdf +
+                           ": not all of the pages could be written to disk.\n");
     EXPECT_TRUE(QDir(m_folder.path()).isEmpty());
 }
 

@@ -38,7 +38,10 @@ TEST(CFileException, TextNamesTheFileForEachCause)
         {ENOSPC, "Disk full while accessing /opt/dof/mirsekdof.ini."},
         {EDQUOT, "Disk full while accessing /opt/dof/mirsekdof.ini."},
         {EFBIG, "Disk full while accessing /opt/dof/mirsekdof.ini."},
-        {EIO, "An unknown error occurred while accessing /opt/dof/mirsekdof.ini."},
+        {EIO, "An unknown error occurred while accessing /opt/dof/mirsekdof.ini: Input/output "
+              "error."},
+        {ELOOP, "An unknown error occurred while accessing /opt/dof/mirsekdof.ini: Too many "
+                "levels of symbolic links."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.osError);
@@ -167,7 +170,9 @@ TEST_F(CFileTest, ReplacementKeepsTheLinkAndThePermissions)
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
-TEST_F(CFileTest, ReadOnlyFolderGetsItsWritableFileWrittenInPlace)
+// A folder that takes no new file cannot have a file replaced, though the file be writable: the
+// save is refused with its reason before a byte is written, and the file stays as it was.
+TEST_F(CFileTest, AReadOnlyFolderRefusesTheSaveAndKeepsItsWritableFile)
 {
     const std::string folder = PathOf("locked");
     const std::string path = folder + "/held.bin";
@@ -178,13 +183,10 @@ TEST_F(CFileTest, ReadOnlyFolderGetsItsWritableFileWrittenInPlace)
     ::chmod(m_folder.path().toStdString().c_str(), 0755);
     {
         const ActingAsOrdinaryUser user;
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        file.Write("new", 3);
-        file.Close();
-        EXPECT_EQ(CauseOfOpening(folder + "/absent.bin", CFile::modeCreate | CFile::modeWrite),
+        EXPECT_EQ(CauseOfOpening(path, CFile::modeCreate | CFile::modeWrite),
                   CFileException::accessDenied);
     }
-    EXPECT_EQ(FileBytes(path), "new");
+    EXPECT_EQ(FileBytes(path), "an older and longer text");
     ::chmod(folder.c_str(), 0755);
 }
 

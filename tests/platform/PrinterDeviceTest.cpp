@@ -57,7 +57,7 @@ protected:
 TEST_F(PrinterDeviceTest, PagesWaitBesideTheTargetUntilFinishMovesThemThere)
 {
     PrinterDevice device(ToFile(m_target));
-    ASSERT_TRUE(device.Open("Chart", ""));
+    ASSERT_EQ(device.Open("Chart", ""), std::nullopt);
     const std::vector<std::string> waiting = FileNames();
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_THAT(waiting[0], StartsWith("chart.pdf."));
@@ -74,30 +74,44 @@ TEST_F(PrinterDeviceTest, AnAbortedJobLeavesTheOldFileAndNothingBeside)
     std::ofstream(m_target) << "old";
     {
         PrinterDevice device(ToFile(m_target));
-        ASSERT_TRUE(device.Open("Chart", ""));
+        ASSERT_EQ(device.Open("Chart", ""), std::nullopt);
         DrawAPage(device);
         device.Discard();
         EXPECT_THAT(FileNames(), ElementsAre("chart.pdf"));
-        ASSERT_TRUE(device.Open("Chart", ""));
+        ASSERT_EQ(device.Open("Chart", ""), std::nullopt);
         DrawAPage(device);
     }
     EXPECT_THAT(FileNames(), ElementsAre("chart.pdf"));
     EXPECT_EQ(Contents(m_target), "old");
 }
 
-TEST_F(PrinterDeviceTest, WhatCannotBeFinishedSaysWhy)
+TEST_F(PrinterDeviceTest, WhatCannotBeOpenedOrFinishedSaysWhy)
 {
     const fs::path folderTarget = Folder() / "charts";
     fs::create_directory(folderTarget);
     PrinterDevice device(ToFile(folderTarget));
     EXPECT_EQ(device.Finish(), "the document was never opened");
-    ASSERT_TRUE(device.Open("Chart", ""));
-    DrawAPage(device);
-    EXPECT_EQ(device.Finish(), "the target is a folder");
+    EXPECT_EQ(device.Open("Chart", ""), folderTarget.string() + ": Is a directory");
     EXPECT_THAT(FileNames(), ElementsAre("charts"));
 
-    PrinterDevice nowhere(ToFile(Folder() / "missing" / "chart.pdf"));
-    EXPECT_FALSE(nowhere.Open("Chart", ""));
+    const fs::path missing = Folder() / "missing" / "chart.pdf";
+    PrinterDevice nowhere(ToFile(missing));
+    EXPECT_EQ(nowhere.Open("Chart", ""), missing.string() + ": No such file or directory");
+}
+
+// A symbolic link printed to stays a link, and its target takes the pages.
+TEST_F(PrinterDeviceTest, APdfPrintedThroughALinkReplacesItsTarget)
+{
+    const fs::path target = Folder() / "target.pdf";
+    std::ofstream(target) << "old";
+    fs::create_symlink("target.pdf", m_target);
+    PrinterDevice device(ToFile(m_target));
+    ASSERT_EQ(device.Open("Chart", ""), std::nullopt);
+    DrawAPage(device);
+    EXPECT_EQ(device.Finish(), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(m_target));
+    EXPECT_THAT(Contents(target), StartsWith("%PDF-"));
+    EXPECT_THAT(FileNames(), ElementsAre("chart.pdf", "target.pdf"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "print/PrinterJob.h"
 
+#include "FileConditions.h"
 #include "TestClock.h"
 #include "UiTestSupport.h"
 #include "platform/print/PrintInfo.h"
@@ -178,11 +179,14 @@ TEST(PrinterJob, AFileGetsThePageSetAndOrderTheDialogAskedFor)
 TEST(PrinterJob, PagesThatCannotBeHandedOverAreToldInOneSentence)
 {
     PrintToPdf printer;
-    printer.file = printer.file.parent_path();
     MessageBoxRecorder boxes;
     RecordingJob job(2);
-    job.DoPrint();
-    EXPECT_THAT(boxes.Texts(), ElementsAre("Could not finish print job: the target is a folder."));
+    {
+        const FileSizeLimit limit(64);
+        job.DoPrint();
+    }
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Could not finish print job: " + printer.file.string() +
+                                           ": not all of the pages could be written to disk."));
 }
 
 TEST(PrinterJob, CancelFinishesThePageInHandThenAbortsLeavingNoFile)
@@ -202,17 +206,37 @@ TEST(PrinterJob, CancelFinishesThePageInHandThenAbortsLeavingNoFile)
     EXPECT_TRUE(printer.FilesLeft().empty());
 }
 
-TEST(PrinterJob, ADocumentThatCannotStartIsToldAndEndsTheJob)
+// The message names the file and says what the system said of it.
+TEST(PrinterJob, ADocumentThatCannotStartIsToldWithItsReasonAndEndsTheJob)
 {
     PrintToPdf printer;
-    printer.file = printer.file.parent_path() / "missing folder" / "chart.pdf";
-    MessageBoxRecorder boxes;
-    RecordingJob job(2);
-    job.DoPrint();
-    EXPECT_THAT(boxes.Texts(), ElementsAre("Could not start print job."));
-    EXPECT_TRUE(job.pages.empty());
-    EXPECT_EQ(job.endPrintingCalls, 1);
-    EXPECT_EQ(ProgressWindow(), nullptr);
+    const std::filesystem::path folder = printer.file.parent_path();
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    std::filesystem::create_directory(folder / "locked");
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms(0555));
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {folder / "missing folder" / "chart.pdf", "No such file or directory"},
+        {folder / "locked" / "chart.pdf", "Permission denied"},
+        {folder, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        printer.file = c.file;
+        MessageBoxRecorder boxes;
+        RecordingJob job(2);
+        {
+            const ActingAsOrdinaryUser user;
+            job.DoPrint();
+        }
+        EXPECT_THAT(boxes.Texts(), ElementsAre("Could not start print job: " + c.file.string() +
+                                               ": " + c.reason + "."));
+        EXPECT_TRUE(job.pages.empty());
+        EXPECT_EQ(job.endPrintingCalls, 1);
+        EXPECT_EQ(ProgressWindow(), nullptr);
+    }
 }
 
 TEST(PrinterJob, ACancelledPrinterDialogPrintsNothing)
