@@ -82,7 +82,7 @@ void CopyChart(const CReportCtrl& list, CWnd& owner)
         }
     }
     charts::AppendEnding(charts::TableFormat::Html, html);
-    SetClipboardText(std::move(text), std::move(html));
+    SetClipboardText(text, html);
 }
 
 void SaveChartAsCsv(const CReportCtrl& list, CWnd& owner, std::string_view name)

@@ -13,6 +13,8 @@ namespace
 
 constexpr std::string_view kPlacement = "placement";
 constexpr std::string_view kColumnWidths = "columnWidths";
+// A column wider than a few screens is no width the user gave it: the value is damaged.
+constexpr int kWidestColumn = 10'000;
 
 // Several texts in one value, one a line: list entries and headings hold no line breaks.
 std::vector<std::string> Lines(std::string_view text)
@@ -50,7 +52,7 @@ void ChartMemory::RestoreColumnWidths(CReportCtrl& chart) const
     for (const std::string& line : Lines(Text(kColumnWidths, ""))) {
         const std::size_t tab = line.find('\t');
         const std::optional<int> width = text::ReadWholeInt(line.substr(0, tab));
-        if (tab == std::string::npos || !width || *width < 0)
+        if (tab == std::string::npos || !width || *width < 0 || *width > kWidestColumn)
             continue;
         const std::string_view heading = std::string_view(line).substr(tab + 1);
         for (int column = 0; column < chart.GetColumnCount(); ++column) {

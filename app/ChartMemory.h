@@ -30,7 +30,8 @@ public:
     std::string Text(std::string_view key, std::string_view fallback) const;
     // Selects the entries of `list` whose texts were kept under `key` (those the list holds).
     void RestoreSelection(CListBox& list, std::string_view key) const;
-    // Gives the chart's columns the widths their headings had.
+    // Gives the chart's columns the widths their headings had; a width no column can have
+    // leaves the column as it is.
     void RestoreColumnWidths(CReportCtrl& chart) const;
 
     void KeepPlacement(const CWnd& window);

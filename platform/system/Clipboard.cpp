@@ -7,13 +7,14 @@
 namespace
 {
 
-// Hands a paste the texts' UTF-8 bytes where they lie: no copy, and no conversion to Qt's
-// strings, which would double them.
+// Hands a paste the texts' UTF-8 bytes, not converted to Qt's strings, which would double them.
+// A paste keeps what it was handed for as long as it likes, beyond the life of this data (a newer
+// copy replaces it on the clipboard): it gets byte arrays of its own, sharing the bytes kept here.
 class TextMimeData : public QMimeData
 {
 public:
-    TextMimeData(std::string plainText, std::string html)
-        : m_plainText(std::move(plainText)), m_html(std::move(html))
+    TextMimeData(const std::string& plainText, const std::string& html)
+        : m_plainText(QByteArray::fromStdString(plainText)), m_html(QByteArray::fromStdString(html))
     {
     }
 
@@ -21,7 +22,7 @@ public:
     {
         QStringList offered{QStringLiteral("text/plain;charset=utf-8"),
                             QStringLiteral("text/plain")};
-        if (!m_html.empty())
+        if (!m_html.isEmpty())
             offered << QStringLiteral("text/html");
         return offered;
     }
@@ -31,21 +32,19 @@ public:
 protected:
     QVariant retrieveData(const QString& format, QMetaType) const override
     {
-        const std::string& text = format == QStringLiteral("text/html") ? m_html : m_plainText;
         if (!hasFormat(format))
             return {};
-        return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
+        return format == QStringLiteral("text/html") ? m_html : m_plainText;
     }
 
 private:
-    std::string m_plainText;
-    std::string m_html;
+    QByteArray m_plainText;
+    QByteArray m_html;
 };
 
 } // namespace
 
-void SetClipboardText(std::string plainText, std::string html)
+void SetClipboardText(const std::string& plainText, const std::string& html)
 {
-    QGuiApplication::clipboard()->setMimeData(
-        new TextMimeData(std::move(plainText), std::move(html)));
+    QGuiApplication::clipboard()->setMimeData(new TextMimeData(plainText, html));
 }

@@ -324,8 +324,9 @@ CWnd* CWnd::SetFocus()
     if (!m_hWnd)
         return previous;
     // The keyboard goes to a window that is not active (a dialog whose print job has just
-    // closed its progress window) by making it active, as it does on the original platform.
-    if (!m_hWnd->isActiveWindow())
+    // closed its progress window) by making it active, as it does on the original platform;
+    // while the user works in another program, no window of this one comes forward.
+    if (!m_hWnd->isActiveWindow() && QGuiApplication::applicationState() == Qt::ApplicationActive)
         m_hWnd->activateWindow();
     m_hWnd->setFocus(Qt::OtherFocusReason);
     return previous;

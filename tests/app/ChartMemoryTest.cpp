@@ -131,6 +131,33 @@ TEST_F(ChartMemoryTest, AColumnKeepsTheWidthTheUserGaveItsHeading)
     });
 }
 
+// A remembered width no column can have (negative, or wider than a few screens) is damaged:
+// the column keeps the width it is made with.
+TEST_F(ChartMemoryTest, ADamagedColumnWidthLeavesTheColumnAsItIsMade)
+{
+    const auto generate = [](CDOFChart& chart) {
+        ClickEntry(chart.m_listDistance, "2.00");
+        ClickEntry(chart.m_listFStop, "f/8");
+        ClickButton(chart, IDC_DOF_GENERATE);
+    };
+    int madeWidth = 0;
+    RunChart<CDOFChart>([&](CDOFChart& chart) {
+        generate(chart);
+        madeWidth = chart.m_listChart.GetColumnWidth(2);
+    });
+    for (const char* damaged : {"2147483647", "10001", "-5"}) {
+        Remember("DofChart", {{"columnWidths", std::string(damaged) + "\tf/8 Far\n120\tf/8 Near\n"},
+                              {"distances", "2.00\n"},
+                              {"fstops", "f/8\n"}});
+        Restart();
+        RunChart<CDOFChart>([&](CDOFChart& chart) {
+            ClickButton(chart, IDC_DOF_GENERATE);
+            EXPECT_EQ(chart.m_listChart.GetColumnWidth(1), 120);
+            EXPECT_EQ(chart.m_listChart.GetColumnWidth(2), madeWidth) << damaged;
+        });
+    }
+}
+
 // The start and end fields take what the chart can read, and say so of a range that is none.
 TEST_F(ChartMemoryTest, StartAndEndTakeOnlyNumbersAndMustBePositive)
 {
