@@ -27,6 +27,15 @@ constexpr std::string_view kIncrement = "increment";
 constexpr std::string_view kDistances = "distances";
 constexpr std::string_view kFStops = "fstops";
 
+// The start or end kept under `key`. One that is no positive distance (the user left the field
+// so, or the file is damaged) gives way to the window's own, so the window opens without a word.
+std::string RememberedDistance(const ChartMemory& memory, std::string_view key,
+                               std::string_view initial)
+{
+    const std::string text = memory.Text(key, initial);
+    return text::ReadDouble(text) > 0 ? text : std::string(initial);
+}
+
 // The graph of a chart: for each f-stop the near and far limits are the band's lower and upper
 // curve and the hyperfocal distance its mark. The far limit is at most twice the near limit up to
 // a third of the hyperfocal distance, so the graph's y axis keeps every far curve in view at least
@@ -101,8 +110,8 @@ bool CDOFChart::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_memory.RestorePlacement(*this);
-    m_editStart.SetWindowText(m_memory.Text(kStart, "1.0"));
-    m_editEnd.SetWindowText(m_memory.Text(kEnd, "100.0"));
+    m_editStart.SetWindowText(RememberedDistance(m_memory, kStart, "1.0"));
+    m_editEnd.SetWindowText(RememberedDistance(m_memory, kEnd, "100.0"));
     m_listChart.ShowGridLines(true);
     m_graphChart.ShowWindow(SW_HIDE);
     m_graphChart.SetEmptyText("Choose distances and f-stops, then Generate Chart.");

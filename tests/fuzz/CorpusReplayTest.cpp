@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "PageTextsCheck.h"
 #include "PrintSetupCheck.h"
+#include "RememberedChoicesCheck.h"
 #include "SettingsFileCheck.h"
 
 #include <algorithm>
@@ -65,6 +66,11 @@ TEST(FuzzCorpus, PageTextsKeepTheirProperties)
 TEST(FuzzCorpus, PrintSetupsKeepTheirProperties)
 {
     Replay("print-setup", CheckPrintSetup);
+}
+
+TEST(FuzzCorpus, RememberedChoicesKeepTheirProperties)
+{
+    Replay("remembered", CheckRememberedChoices);
 }
 
 } // namespace

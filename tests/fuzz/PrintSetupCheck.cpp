@@ -2,6 +2,7 @@
 
 #include "InputLines.h"
 #include "ListPagesCheck.h"
+#include "OffscreenApplication.h"
 #include "UiTestSupport.h"
 #include "print/ListPrintSetup.h"
 #include "res/Resource.h"
@@ -52,18 +53,12 @@ std::optional<int>& Ended()
 
 // The application the dialog needs, and the one setup dialog: made once, as making it fills
 // three lists with every installed font face, which takes far longer than an input may. It is
-// never shown, as showing and hiding a window costs more than an input. Both live as long as
-// the process: destroyed at its exit, they would outlive Qt's own statics.
+// never shown, as showing and hiding a window costs more than an input. It lives as long as the
+// process: destroyed at its exit, it would outlive Qt's own statics.
 CListPrintSetup& Setup()
 {
     static CListPrintSetup* const setup = [] {
-        if (!QApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "print-setup";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        EnsureOffscreenApplication();
         auto* made = new CListPrintSetup;
         made->Create();
         QObject::connect(qobject_cast<QDialog*>(made->GetSafeHwnd()), &QDialog::finished,
