@@ -190,11 +190,15 @@ struct PrinterDialogOffer {
 };
 
 // Once Qt's printer dialog shows, notes what it offers and presses `key` in it.
-void AnswerPrinterDialog(PrinterDialogOffer& offer, Qt::Key key)
+void AnswerPrinterDialog(PrinterDialogOffer& offer, Qt::Key key, int tries = 1000)
 {
     QWidget* shown = QApplication::activeModalWidget();
     if (!shown || !shown->inherits("QPrintDialog")) {
-        QTimer::singleShot(0, [&offer, key] { AnswerPrinterDialog(offer, key); });
+        if (tries > 0)
+            QTimer::singleShot(
+                0, [&offer, key, tries] { AnswerPrinterDialog(offer, key, tries - 1); });
+        else
+            ADD_FAILURE() << "Qt's printer dialog did not show";
         return;
     }
     offer.printer = shown->findChild<QComboBox*>("printers")->currentText().toStdString();
