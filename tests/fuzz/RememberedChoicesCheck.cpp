@@ -25,10 +25,10 @@
 namespace
 {
 
-// The windows of the calculator's Tools menu, in the order a start opens them.
-const std::vector<std::string> kToolWindows = {"calculator", "hyperfocal chart",
-                                               "depth-of-field chart", "Plan Sharp Zone",
-                                               "Circle of Confusion for Print"};
+// The calculator and the windows of its Tools menu, in the order a start opens them.
+const std::vector<std::string> kWindowsOfAStart = {"calculator", "hyperfocal chart",
+                                                   "depth-of-field chart", "Plan Sharp Zone",
+                                                   "Circle of Confusion for Print"};
 constexpr std::string_view kListPrint = "List Print";
 // What a remembered range may rightly make the depth-of-field chart say.
 constexpr std::string_view kDistanceLimit = "The distance list stops at its first ";
@@ -119,9 +119,10 @@ void PrepareProgramFolder()
 
 void CheckStart(const Start& start, BrokenProperties& broken)
 {
-    std::vector<std::string> tools = start.opened;
-    std::erase(tools, kListPrint);
-    broken.Expect(tools == kToolWindows, "the calculator opens each window of its Tools menu");
+    std::vector<std::string> windows = start.opened;
+    std::erase(windows, kListPrint);
+    broken.Expect(windows == kWindowsOfAStart,
+                  "the calculator opens each window of its Tools menu");
     broken.Expect(!start.windowsLeftOpen, "every window closes");
     bool silent = true;
     for (const std::string& box : start.boxes)
