@@ -358,8 +358,8 @@ void CDUVUzizDlg::OnPlanSharpZone()
         return;
     const std::string diopterText = m_editDiopter.GetWindowText(kFieldBufferSize);
     const charts::PlanInputs inputs =
-        charts::PlanInputsFor(SelectedChartInputs(), SelectedData(m_comboFocal), diopterText,
-                              text::ReadTypedNumber(diopterText));
+        charts::PlanInputsFor(SelectedChartInputs(), text::ReadDouble(SelectedData(m_comboFocal)),
+                              diopterText, text::ReadTypedNumber(diopterText));
 
     PlanSharpZoneDlg plan;
     plan.SetPlanInputs(inputs, m_comboFStop.GetLBText(m_comboFStop.GetCurSel()));

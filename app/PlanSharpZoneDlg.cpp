@@ -6,6 +6,7 @@
 #include "app/PlanTexts.h"
 #include "optics/CalculatorFStops.h"
 #include "optics/DepthOfField.h"
+#include "optics/FocusReach.h"
 #include "platform/window/MessageBox.h"
 #include "res/Dialogs.h"
 #include "text/LocalNumberFormat.h"
@@ -23,6 +24,9 @@ constexpr int kFieldBufferSize = 30;
 constexpr std::string_view kInitialOverlap = "20";
 constexpr std::string_view kValidationCaption = "Validation Error";
 constexpr std::string_view kName = "Focus Stacking Plan";
+// Why "Print List" is not offered before a plan stands.
+constexpr std::string_view kNoPlanToPrint =
+    "No shot list to print yet: type the sharp zone and press Plan.";
 
 // Where the window keeps what it remembers.
 constexpr std::string_view kNear = "near";
@@ -60,6 +64,7 @@ void PlanSharpZoneDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_PLAN_FAR_INFINITY, m_checkInfinity);
     DDX_Control(dx, IDC_PLAN_OVERLAP, m_editOverlap);
     DDX_Control(dx, IDC_PLAN_USE, m_buttonUse);
+    DDX_Control(dx, IDC_PLAN_PRINT, m_buttonPrint);
     DDX_Control(dx, IDC_PLAN_STACK_FSTOP, m_comboStackFStop);
     DDX_Control(dx, IDC_PLAN_LIST, m_listFrames);
     DDX_Control(dx, IDC_PLAN_PICTURE, m_picture);
@@ -94,7 +99,8 @@ bool PlanSharpZoneDlg::OnInitDialog()
                                                                       : BST_UNCHECKED);
     OnFarInfinity();
     m_editOverlap.SetWindowText(m_memory.Text(kOverlap, kInitialOverlap));
-    m_buttonUse.EnableWindow(false);
+    ClearAnswer();
+    ClearStack();
     m_listFrames.ShowGridLines(true);
     SetChartKeys(m_listFrames, nullptr);
     m_memory.RestorePlacement(*this);
@@ -146,7 +152,7 @@ std::optional<optics::SharpZone> PlanSharpZoneDlg::ReadZone()
     const optics::SharpZone zone{
         optics::ToMillimetres(nearDistance, m_inputs.unit),
         farIsInfinite ? 0.0 : optics::ToMillimetres(farDistance, m_inputs.unit), farIsInfinite};
-    switch (optics::CheckZone(m_inputs.effectiveFocalMm, zone)) {
+    switch (optics::CheckZone(m_inputs.effectiveFocalMm, m_inputs.FarthestFocusMm(), zone)) {
     case optics::ZoneProblem::None:
         return zone;
     case optics::ZoneProblem::LensFormsNoImage:
@@ -155,6 +161,12 @@ std::optional<optics::SharpZone> PlanSharpZoneDlg::ReadZone()
     case optics::ZoneProblem::NearNotBeyondFocalLength:
         MessageBox("The sharp zone must begin beyond the effective focal length of " +
                        optics::EffectiveFocalText(m_inputs.effectiveFocalMm) + ".",
+                   kValidationCaption, MB_OK);
+        m_editNear.SetFocus();
+        break;
+    case optics::ZoneProblem::NearBeyondReach:
+        MessageBox(optics::BeyondReachSentence(m_inputs.diopter, m_inputs.unit,
+                                               text::UserNumberFormatSettings()),
                    kValidationCaption, MB_OK);
         m_editNear.SetFocus();
         break;
@@ -185,16 +197,21 @@ std::string PlanSharpZoneDlg::StackFStopLabel() const
     return selected == CB_ERR ? std::string() : m_comboStackFStop.GetLBText(selected);
 }
 
+// A zone refused leaves no answer of an earlier zone to use or print.
 void PlanSharpZoneDlg::OnPlan()
 {
     const std::optional<optics::SharpZone> zone = ReadZone();
-    if (!zone)
+    if (!zone) {
+        ClearAnswer();
+        ClearStack();
         return;
-    const optics::ZonePlan plan = optics::PlanZone(
-        m_inputs.effectiveFocalMm, m_inputs.circleOfConfusionMm, *zone, optics::CalculatorFStops);
+    }
+    const optics::ZonePlan plan =
+        optics::PlanZone(m_inputs.effectiveFocalMm, m_inputs.circleOfConfusionMm,
+                         m_inputs.FarthestFocusMm(), *zone, optics::CalculatorFStops);
     ShowAnswer(plan);
     // Where one frame serves badly, the stack at the stop that serves best is offered.
-    if (!plan.stop || plan.pastDiffractionLimit)
+    if (plan.OneFrameServesBadly() && !plan.focusBeyondReach)
         m_comboStackFStop.SetCurSel(static_cast<int>(plan.stackStop));
     ShowStack(*zone);
 }
@@ -209,6 +226,15 @@ void PlanSharpZoneDlg::OnStackFStopChange()
 void PlanSharpZoneDlg::ShowAnswer(const optics::ZonePlan& plan)
 {
     const text::NumberFormatSettings settings = text::UserNumberFormatSettings();
+    ClearAnswer();
+    // No frame focused beyond a close-up lens's reach is sharp: there is nothing to set.
+    if (plan.focusBeyondReach) {
+        SetDlgItemText(IDC_PLAN_NOTE,
+                       optics::BeyondReachSentence(m_inputs.diopter, m_inputs.unit, settings));
+        return;
+    }
+    SetDlgItemText(IDC_PLAN_NOTE,
+                   JoinedSentences(optics::ZonePlanNotes(plan, optics::CalculatorFStops)));
     const ZoneAnswerTexts texts =
         AnswerTexts(plan, optics::CalculatorFStops, m_inputs.unit, settings);
     SetDlgItemText(IDC_PLAN_FOCUS, texts.focus);
@@ -216,13 +242,21 @@ void PlanSharpZoneDlg::ShowAnswer(const optics::ZonePlan& plan)
     SetDlgItemText(IDC_PLAN_STOP, texts.stop);
     SetDlgItemText(IDC_PLAN_STOP_NEAR, texts.nearLimit);
     SetDlgItemText(IDC_PLAN_STOP_FAR, texts.farLimit);
-    SetDlgItemText(IDC_PLAN_NOTE, texts.notes);
-    m_answer.reset();
-    if (plan.stop)
+    if (plan.stop) {
         m_answer = UsedAnswer{
             TypedDistanceText(optics::ToUnit(plan.exact.focusMm, m_inputs.unit), settings),
             texts.stop};
-    m_buttonUse.EnableWindow(m_answer.has_value());
+        m_buttonUse.EnableWindow(true);
+    }
+}
+
+void PlanSharpZoneDlg::ClearAnswer()
+{
+    for (const int field : {IDC_PLAN_FOCUS, IDC_PLAN_FNUMBER, IDC_PLAN_STOP, IDC_PLAN_STOP_NEAR,
+                            IDC_PLAN_STOP_FAR, IDC_PLAN_NOTE})
+        SetDlgItemText(field, "");
+    m_answer.reset();
+    m_buttonUse.EnableWindow(false);
 }
 
 void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
@@ -236,9 +270,9 @@ void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
     const auto stop =
         std::find_if(optics::CalculatorFStops.begin(), optics::CalculatorFStops.end(),
                      [&label](const optics::FStopEntry& entry) { return entry.label == label; });
-    const optics::FocusStack stack =
-        optics::PlanFocusStack(m_inputs.effectiveFocalMm, m_inputs.circleOfConfusionMm,
-                               optics::FNumberOf(*stop), zone, *overlap);
+    const optics::FocusStack stack = optics::PlanFocusStack(
+        m_inputs.effectiveFocalMm, m_inputs.circleOfConfusionMm, optics::FNumberOf(*stop),
+        m_inputs.FarthestFocusMm(), zone, *overlap);
     if (stack.TooManyFrames()) {
         ClearStack();
         MessageBox(charts::TooManyFramesMessage(stack.frameCount), kValidationCaption, MB_OK);
@@ -250,9 +284,12 @@ void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
     m_listColumns =
         ShowChart(m_listFrames, charts::BuildStackTable(stack.frames, m_inputs.unit, width));
     m_memory.RestoreColumnWidths(m_listFrames);
-    m_picture.SetPicture(
-        StackPicture(stack, zone, m_inputs.unit, text::UserNumberFormatSettings()));
-    m_planned = PlannedStack{zone, label, *overlap};
+    const text::NumberFormatSettings settings = text::UserNumberFormatSettings();
+    m_picture.SetPicture(StackPicture(stack, zone, m_inputs.unit, settings));
+    m_planned =
+        PlannedStack{zone, label, *overlap, charts::StackNotes(stack, *stop, m_inputs, settings)};
+    SetDlgItemText(IDC_PLAN_STACK_NOTE, JoinedSentences(m_planned->notes));
+    m_buttonPrint.EnableWindow(true);
 }
 
 void PlanSharpZoneDlg::ClearStack()
@@ -261,6 +298,8 @@ void PlanSharpZoneDlg::ClearStack()
     m_listColumns = 0;
     m_picture.SetPicture(std::nullopt);
     m_planned.reset();
+    SetDlgItemText(IDC_PLAN_STACK_NOTE, kNoPlanToPrint);
+    m_buttonPrint.EnableWindow(false);
 }
 
 void PlanSharpZoneDlg::OnUse()
@@ -274,10 +313,10 @@ void PlanSharpZoneDlg::OnUse()
 
 ChartView PlanSharpZoneDlg::View()
 {
-    const std::string header = m_planned
-                                   ? charts::StackPlanHeader(m_inputs, m_planned->fStopLabel,
-                                                             m_planned->zone, m_planned->overlap)
-                                   : std::string();
+    const std::string header =
+        m_planned ? charts::StackPlanHeader(m_inputs, m_planned->fStopLabel, m_planned->zone,
+                                            m_planned->overlap, m_planned->notes)
+                  : std::string();
     return {*this, m_listFrames, nullptr, std::string(kName), header};
 }
 

@@ -18,6 +18,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ChartView;
 
@@ -57,6 +58,8 @@ private:
     // The overlap share the field asks for, or nothing after telling the user.
     std::optional<double> ReadOverlap();
     void ShowAnswer(const optics::ZonePlan& plan);
+    // Empties the answer and its notes, and takes "Use" away.
+    void ClearAnswer();
     void ShowStack(const optics::SharpZone& zone);
     void ClearStack();
     std::string StackFStopLabel() const;
@@ -70,9 +73,10 @@ private:
         optics::SharpZone zone;
         std::string fStopLabel;
         double overlap = 0.0;
+        std::vector<std::string> notes;
     };
-    std::optional<PlannedStack> m_planned;
-    std::optional<UsedAnswer> m_answer; // what "Use" would hand over
+    std::optional<PlannedStack> m_planned; // what "Print List" prints
+    std::optional<UsedAnswer> m_answer;    // what "Use" would hand over
     std::optional<UsedAnswer> m_used;
     int m_listColumns = 0;
 
@@ -81,6 +85,7 @@ private:
     CAMSNumericEdit m_editOverlap;
     CButton m_checkInfinity;
     CButton m_buttonUse;
+    CButton m_buttonPrint;
     CComboBox m_comboStackFStop;
     CReportCtrl m_listFrames;
     CStackDiagram m_picture;

@@ -1,5 +1,6 @@
 #include "app/PlanTexts.h"
 
+#include "charts/StackPlan.h"
 #include "text/ClassicNumberText.h"
 #include "text/LocalNumberFormat.h"
 
@@ -11,17 +12,17 @@ constexpr int kDecimals = 4;
 constexpr std::size_t kFramesDescribed = 12;
 
 std::string LocalDistance(double mm, optics::DistanceUnit unit,
-                          const text::NumberFormatSettings& settings)
+                          const text::NumberFormatSettings& settings, int decimals = kDecimals)
 {
-    return text::FormatLocalNumber(text::FormatFixed(optics::ToUnit(mm, unit), kDecimals),
-                                   kDecimals, settings);
+    return text::FormatLocalNumber(text::FormatFixed(optics::ToUnit(mm, unit), decimals), decimals,
+                                   settings);
 }
 
 std::string FarText(const optics::DofLimits& limits, optics::DistanceUnit unit,
-                    const text::NumberFormatSettings& settings)
+                    const text::NumberFormatSettings& settings, int decimals = kDecimals)
 {
     return limits.farIsInfinite ? std::string(optics::kInfinityText)
-                                : LocalDistance(limits.farMm, unit, settings);
+                                : LocalDistance(limits.farMm, unit, settings, decimals);
 }
 
 StackDiagramZone DiagramZone(double nearMm, double farMm, bool farIsInfinite,
@@ -45,9 +46,15 @@ ZoneAnswerTexts AnswerTexts(const optics::ZonePlan& plan, std::span<const optics
         texts.nearLimit = LocalDistance(plan.limitsAtStop.nearMm, unit, settings);
         texts.farLimit = FarText(plan.limitsAtStop, unit, settings);
     }
-    for (const std::string& note : optics::ZonePlanNotes(plan, stops))
-        texts.notes += (texts.notes.empty() ? "" : " ") + note;
     return texts;
+}
+
+std::string JoinedSentences(std::span<const std::string> sentences)
+{
+    std::string joined;
+    for (const std::string& sentence : sentences)
+        joined.append(joined.empty() ? "" : " ").append(sentence);
+    return joined;
 }
 
 std::string TypedDistanceText(double distance, const text::NumberFormatSettings& settings)
@@ -66,14 +73,16 @@ StackDiagramPicture StackPicture(const optics::FocusStack& stack, const optics::
     StackDiagramPicture picture;
     picture.wanted = DiagramZone(zone.nearMm, zone.farMm, zone.farIsInfinite, unit);
     picture.description = std::to_string(stack.frames.size()) + " frames.";
+    // As many decimals as the shot list, so that no two frames are read out alike.
+    const int decimals = charts::StackDistanceDecimals(stack.frames, unit);
     for (std::size_t k = 0; k < stack.frames.size(); ++k) {
         const optics::StackFrame& frame = stack.frames[k];
         picture.frames.push_back(
             DiagramZone(frame.limits.nearMm, frame.limits.farMm, frame.limits.farIsInfinite, unit));
         if (k < kFramesDescribed)
             picture.description += " Frame " + std::to_string(k + 1) + ": " +
-                                   LocalDistance(frame.limits.nearMm, unit, settings) + " to " +
-                                   FarText(frame.limits, unit, settings) + ".";
+                                   LocalDistance(frame.limits.nearMm, unit, settings, decimals) +
+                                   " to " + FarText(frame.limits, unit, settings, decimals) + ".";
     }
     if (stack.frames.size() > kFramesDescribed)
         picture.description +=

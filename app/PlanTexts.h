@@ -18,11 +18,13 @@ struct ZoneAnswerTexts {
     std::string stop;    // the stop to set: "f/11"; empty when none reaches the zone
     std::string nearLimit;
     std::string farLimit; // "Infinity" at infinity
-    std::string notes;    // the plan's notes, one sentence after the other
 };
 
 ZoneAnswerTexts AnswerTexts(const optics::ZonePlan& plan, std::span<const optics::FStopEntry> stops,
                             optics::DistanceUnit unit, const text::NumberFormatSettings& settings);
+
+// Notes as a window shows them: one sentence after the other.
+std::string JoinedSentences(std::span<const std::string> sentences);
 
 // A distance as the calculator's distance field takes it: four decimals, the user's decimal
 // separator, no grouping.

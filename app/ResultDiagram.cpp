@@ -32,33 +32,16 @@ std::string LocalFixed(double value, int decimals, const text::NumberFormatSetti
     return text::FormatLocalNumber(text::FormatFixed(value, decimals), decimals, settings);
 }
 
-// The close-up lens as its power is written on it: "+2", "+2.5".
-std::string DiopterText(double diopter, const text::NumberFormatSettings& settings)
-{
-    const std::string trimmed = text::FormatFixedTrimmed(diopter);
-    const std::size_t point = trimmed.find('.');
-    const int decimals =
-        point == std::string::npos ? 0 : static_cast<int>(trimmed.size() - point - 1);
-    return "+" + text::FormatLocalNumber(trimmed, decimals, settings);
-}
-
 // The sentences that say where the numbers describe no sharp picture, compared in millimetres
 // as the calculator computes.
 std::string Warning(const optics::DofInput& input, const optics::DofResult& result,
-                    std::string_view unitName, const text::NumberFormatSettings& settings)
+                    const text::NumberFormatSettings& settings)
 {
     const double subjectMm = optics::ToMillimetres(input.distance, input.unit);
     if (!optics::FormsRealImage(subjectMm, result.effectiveFocalMm))
         return "The subject is closer than the focal length: no sharp image forms.";
-    if (input.diopter > 0.0) {
-        const double reachMm = optics::CloseUpLensFarthestFocusMm(input.diopter);
-        if (subjectMm > reachMm) {
-            return "With a " + DiopterText(input.diopter, settings) +
-                   " diopter close-up lens nothing beyond " +
-                   LocalFixed(optics::ToUnit(reachMm, input.unit), kFewestDecimals, settings) +
-                   " " + std::string(unitName) + " is sharp.";
-        }
-    }
+    if (subjectMm > optics::FarthestFocusMm(input.diopter))
+        return optics::BeyondReachSentence(input.diopter, input.unit, settings);
     return {};
 }
 
@@ -96,6 +79,6 @@ DofDiagramPicture ResultDiagram(const optics::DofInput& input, const optics::Dof
     picture.hyperfocalLabel = label("Hyperfocal", result.hyperfocal, kFewestDecimals);
     picture.note = note.text;
     picture.noteIsWarning = note.pastLimit;
-    picture.warning = Warning(input, result, unitName, settings);
+    picture.warning = Warning(input, result, settings);
     return picture;
 }

@@ -1,6 +1,7 @@
 // How fast a focus stack of nearly as many frames as a plan lists is planned: the longest list
 // the plan window and 'mirsekdof-cli plan --fstop' compute.
 
+#include "optics/FocusReach.h"
 #include "optics/FocusStack.h"
 
 #include <benchmark/benchmark.h>
@@ -20,14 +21,16 @@ constexpr std::size_t kFewestFrames = 9'000;
 void BM_PlanTenThousandFrameStack(benchmark::State& state)
 {
     const std::size_t frameCount =
-        optics::PlanFocusStack(kFocalMm, kCocMm, kFNumber, kZone, kOverlap).frameCount;
+        optics::PlanFocusStack(kFocalMm, kCocMm, kFNumber, optics::kUnlimitedReachMm, kZone,
+                               kOverlap)
+            .frameCount;
     if (frameCount < kFewestFrames || frameCount > optics::kMaxStackFrames) {
         state.SkipWithError("the stack is no longer close to the most frames a plan lists");
         return;
     }
     for (auto _ : state) {
-        optics::FocusStack stack =
-            optics::PlanFocusStack(kFocalMm, kCocMm, kFNumber, kZone, kOverlap);
+        optics::FocusStack stack = optics::PlanFocusStack(
+            kFocalMm, kCocMm, kFNumber, optics::kUnlimitedReachMm, kZone, kOverlap);
         benchmark::DoNotOptimize(stack);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frameCount));

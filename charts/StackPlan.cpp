@@ -1,6 +1,8 @@
 #include "charts/StackPlan.h"
 
 #include "optics/DepthOfField.h"
+#include "optics/Diffraction.h"
+#include "optics/FocusReach.h"
 #include "text/ClassicNumberText.h"
 
 #include <cmath>
@@ -11,11 +13,36 @@ namespace
 {
 
 constexpr int kDistanceDecimals = 4; // as the depth-of-field chart
+constexpr int kMostDistanceDecimals = 6;
+
+// A focal length as the lens list writes it, "24.0", or with the decimals it needs.
+std::string FocalLengthText(double focalLengthMm)
+{
+    const std::string listed = text::FormatFixed(focalLengthMm, 1);
+    return text::ReadDouble(listed) == focalLengthMm ? listed
+                                                     : text::FormatFixedTrimmed(focalLengthMm);
+}
+
+bool FocusesReadApart(std::span<const optics::StackFrame> frames, optics::DistanceUnit unit,
+                      int decimals)
+{
+    for (std::size_t k = 1; k < frames.size(); ++k) {
+        if (text::FormatFixed(optics::ToUnit(frames[k - 1].focusMm, unit), decimals) ==
+            text::FormatFixed(optics::ToUnit(frames[k].focusMm, unit), decimals))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
-PlanInputs PlanInputsFor(const ChartInputs& chart, std::string focalLengthText,
-                         std::string diopterText, double diopter)
+double PlanInputs::FarthestFocusMm() const
+{
+    return optics::FarthestFocusMm(diopter);
+}
+
+PlanInputs PlanInputsFor(const ChartInputs& chart, double focalLengthMm, std::string diopterText,
+                         double diopter)
 {
     PlanInputs inputs;
     inputs.unit = chart.unit;
@@ -23,12 +50,20 @@ PlanInputs PlanInputsFor(const ChartInputs& chart, std::string focalLengthText,
     inputs.unitsText = chart.unitsText;
     inputs.cameraName = chart.cameraName;
     inputs.circleOfConfusionText = chart.circleOfConfusionText;
-    inputs.effectiveFocalMm =
-        optics::EffectiveFocalLength(text::ReadDouble(focalLengthText), diopter);
-    inputs.focalLengthText = std::move(focalLengthText);
+    inputs.effectiveFocalMm = optics::EffectiveFocalLength(focalLengthMm, diopter);
+    inputs.diopter = diopter;
+    inputs.focalLengthText = FocalLengthText(focalLengthMm);
     if (diopter != 0.0)
         inputs.diopterText = std::move(diopterText);
     return inputs;
+}
+
+int StackDistanceDecimals(std::span<const optics::StackFrame> frames, optics::DistanceUnit unit)
+{
+    int decimals = kDistanceDecimals;
+    while (decimals < kMostDistanceDecimals && !FocusesReadApart(frames, unit, decimals))
+        ++decimals;
+    return decimals;
 }
 
 ChartTable BuildStackTable(std::span<const optics::StackFrame> frames, optics::DistanceUnit unit,
@@ -41,24 +76,45 @@ ChartTable BuildStackTable(std::span<const optics::StackFrame> frames, optics::D
                       {"Far", columnWidth},
                       {"DOF", columnWidth}});
     table.Reserve(frames.size());
+    const int decimals = StackDistanceDecimals(frames, unit);
     ChartRowWriter row;
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const optics::StackFrame& frame = frames[k];
         row.AppendCell(std::to_string(k + 1));
-        row.AppendFixedCell(optics::ToUnit(frame.focusMm, unit), kDistanceDecimals);
+        row.AppendFixedCell(optics::ToUnit(frame.focusMm, unit), decimals);
         const double nearLimit = optics::ToUnit(frame.limits.nearMm, unit);
-        row.AppendFixedCell(nearLimit, kDistanceDecimals);
+        row.AppendFixedCell(nearLimit, decimals);
         if (frame.limits.farIsInfinite) {
             row.AppendCell(optics::kInfinityText);
             row.AppendCell(optics::kInfinityText);
         } else {
             const double farLimit = optics::ToUnit(frame.limits.farMm, unit);
-            row.AppendFixedCell(farLimit, kDistanceDecimals);
-            row.AppendFixedCell(farLimit - nearLimit, kDistanceDecimals);
+            row.AppendFixedCell(farLimit, decimals);
+            row.AppendFixedCell(farLimit - nearLimit, decimals);
         }
         table.AppendRow(row.Take());
     }
     return table;
+}
+
+std::vector<std::string> StackNotes(const optics::FocusStack& stack, const optics::FStopEntry& stop,
+                                    const PlanInputs& inputs,
+                                    const text::NumberFormatSettings& settings)
+{
+    std::vector<std::string> notes;
+    const double diffractionLimit = optics::DiffractionLimitFNumber(inputs.circleOfConfusionMm);
+    if (optics::FNumberOf(stop) > diffractionLimit)
+        notes.push_back(optics::StopPastLimitNote(stop, diffractionLimit));
+    if (stack.stopsAtReach) {
+        notes.push_back(optics::BeyondReachSentence(inputs.diopter, inputs.unit, settings));
+        notes.push_back("The list stops there, at frame " + std::to_string(stack.frames.size()) +
+                        ".");
+    }
+    if (stack.frames.size() > optics::kMostFramesByHand)
+        notes.push_back("This stack has " + std::to_string(stack.frames.size()) +
+                        " frames: for so many, a focusing rail or a macro stacking tool is the "
+                        "better tool.");
+    return notes;
 }
 
 std::string ZoneText(const optics::SharpZone& zone, optics::DistanceUnit unit)
@@ -76,7 +132,8 @@ std::string OverlapText(double overlap)
 }
 
 std::string StackPlanHeader(const PlanInputs& inputs, std::string_view fStopLabel,
-                            const optics::SharpZone& zone, double overlap)
+                            const optics::SharpZone& zone, double overlap,
+                            std::span<const std::string> notes)
 {
     std::string header = "Mirsek.DOF\r\nFocus Stacking Plan\r\n\r\n";
     header.append("Units = ").append(inputs.unitsText).append("\r\n");
@@ -88,6 +145,8 @@ std::string StackPlanHeader(const PlanInputs& inputs, std::string_view fStopLabe
     header.append("F-stop = ").append(fStopLabel).append("\r\n");
     header.append("Sharp Zone = ").append(ZoneText(zone, inputs.unit)).append("\r\n");
     header.append("Overlap = ").append(OverlapText(overlap)).append("\r\n");
+    for (const std::string& note : notes)
+        header.append("Note = ").append(note).append("\r\n");
     return header;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/NumberOptions.h"
 #include "optics/CalculatorFStops.h"
 #include "optics/DepthOfField.h"
+#include "optics/FocusReach.h"
 #include "optics/FocusStack.h"
 #include "optics/ZonePlan.h"
 #include "text/ClassicNumberText.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace cli
 {
@@ -33,8 +35,7 @@ constexpr std::array<std::string_view, 5> kShotListOptions = {"overlap", "pdf", 
 // The lens with its close-up lens, the format and the unit, as the calculator holds them.
 charts::PlanInputs PlanInputsOf(const Options& options)
 {
-    const std::string focal = options.Required("focal");
-    RequireNumber("--focal", focal, NumberRange::Positive);
+    const double focal = RequireNumber("--focal", options.Required("focal"), NumberRange::Positive);
     const std::string diopterText = options.Get("diopter", "");
     const double diopter = ReadCalculatorField("--diopter", diopterText).value_or(0.0);
     return charts::PlanInputsFor(ChartInputsOf(options), focal, diopterText, diopter);
@@ -55,7 +56,7 @@ optics::SharpZone ZoneOf(const Options& options, const charts::PlanInputs& input
     if (!zone.farIsInfinite)
         zone.farMm = ZoneEndMm("--far", far, inputs.unit);
 
-    switch (optics::CheckZone(inputs.effectiveFocalMm, zone)) {
+    switch (optics::CheckZone(inputs.effectiveFocalMm, inputs.FarthestFocusMm(), zone)) {
     case optics::ZoneProblem::LensFormsNoImage:
         throw UsageError("invalid --diopter " + Quoted(options.Get("diopter", "")) +
                          ": the lens with it forms no image");
@@ -65,6 +66,8 @@ optics::SharpZone ZoneOf(const Options& options, const charts::PlanInputs& input
                                            kDistanceDecimals) +
                          " " + inputs.unitsText + " (" +
                          optics::EffectiveFocalText(inputs.effectiveFocalMm) + ")");
+    case optics::ZoneProblem::NearBeyondReach:
+        throw UsageError(optics::BeyondReachSentence(inputs.diopter, inputs.unit));
     case optics::ZoneProblem::NearNotBeforeFar:
         throw UsageError("--near must be less than --far");
     case optics::ZoneProblem::None:
@@ -98,8 +101,11 @@ double ParseOverlap(std::string_view text)
 int WriteOneFrame(const charts::PlanInputs& inputs, const optics::SharpZone& zone,
                   std::ostream& out, std::ostream& err)
 {
-    const optics::ZonePlan plan = optics::PlanZone(
-        inputs.effectiveFocalMm, inputs.circleOfConfusionMm, zone, optics::CalculatorFStops);
+    const optics::ZonePlan plan =
+        optics::PlanZone(inputs.effectiveFocalMm, inputs.circleOfConfusionMm,
+                         inputs.FarthestFocusMm(), zone, optics::CalculatorFStops);
+    if (plan.focusBeyondReach)
+        throw UsageError(optics::BeyondReachSentence(inputs.diopter, inputs.unit));
     const auto distance = [&inputs](double lengthMm) {
         return text::FormatFixed(optics::ToUnit(lengthMm, inputs.unit), kDistanceDecimals);
     };
@@ -129,12 +135,16 @@ int OutputShotList(const Options& options, const charts::PlanInputs& inputs,
     const double overlap = ParseOverlap(options.Get("overlap", kDefaultOverlapPercent));
     const optics::FocusStack stack =
         optics::PlanFocusStack(inputs.effectiveFocalMm, inputs.circleOfConfusionMm,
-                               optics::FNumberOf(stop), zone, overlap);
+                               optics::FNumberOf(stop), inputs.FarthestFocusMm(), zone, overlap);
     if (stack.TooManyFrames())
         throw UsageError(charts::TooManyFramesMessage(stack.frameCount));
+    // The notes go beside the CSV, which stays a table, and into the printed header.
+    const std::vector<std::string> notes = charts::StackNotes(stack, stop, inputs);
+    for (const std::string& note : notes)
+        err << kMessagePrefix << "note: " << note << '\n';
     return OutputChart(charts::BuildStackTable(stack.frames, inputs.unit, kChartWidth),
-                       charts::StackPlanHeader(inputs, stop.label, zone, overlap), options, out,
-                       err);
+                       charts::StackPlanHeader(inputs, stop.label, zone, overlap, notes), options,
+                       out, err);
 }
 
 } // namespace

@@ -17,6 +17,9 @@ enum class DistanceUnit : int { Feet = 0, Inches = 1, Meters = 2, Centimeters = 
 inline constexpr std::array<std::string_view, 4> kDistanceUnitNames = {"feet", "inches", "meters",
                                                                        "centimeters"};
 
+// The units' symbols, as a sentence writes a distance: "0.25 m".
+inline constexpr std::array<std::string_view, 4> kDistanceUnitSymbols = {"ft", "in", "m", "cm"};
+
 // Metres per unit. The non-metric factors are the single-precision values of 0.3048, 0.0254 and
 // 0.01 widened to double, so 100 centimeters is 999.9999776482582 mm. A code outside the list
 // gives 0.0.

@@ -30,12 +30,16 @@ double NextNearLimit(const StackFrame& previous, double overlap)
     return 1.0 / (farInverse + overlap * (nearInverse - farInverse));
 }
 
+StackFrame FrameFocusedAt(const StackLens& lens, double focusMm)
+{
+    return {focusMm, DepthOfFieldLimits(lens.focalMm, lens.hyperfocalMm, focusMm)};
+}
+
 StackFrame FrameWithNearLimit(const StackLens& lens, double nearMm)
 {
-    const double focusMm = nearMm >= lens.hyperfocalMm / 2.0
-                               ? lens.hyperfocalMm
-                               : nearMm * (lens.h() - lens.focalMm) / (lens.h() - nearMm);
-    return {focusMm, DepthOfFieldLimits(lens.focalMm, lens.hyperfocalMm, focusMm)};
+    return FrameFocusedAt(lens, nearMm >= lens.hyperfocalMm / 2.0
+                                    ? lens.hyperfocalMm
+                                    : nearMm * (lens.h() - lens.focalMm) / (lens.h() - nearMm));
 }
 
 } // namespace
@@ -61,14 +65,24 @@ std::size_t StackFrameCount(double focalLengthMm, double cocMm, double fNumber,
     return static_cast<std::size_t>(std::max(0.0, std::ceil(steps))) + 1;
 }
 
-FocusStack PlanFocusStack(double focalLengthMm, double cocMm, double fNumber, const SharpZone& zone,
-                          double overlap)
+FocusStack PlanFocusStack(double focalLengthMm, double cocMm, double fNumber,
+                          double farthestFocusMm, const SharpZone& zone, double overlap)
 {
     const StackLens lens{focalLengthMm, HyperfocalDistance(focalLengthMm, cocMm, fNumber)};
     FocusStack stack;
     StackFrame frame = FrameWithNearLimit(lens, zone.nearMm);
-    stack.frames.push_back(frame);
-    while (!Reaches(frame, zone)) {
+    for (;;) {
+        // Focused at the reach, a frame is as far as the lens goes: the list ends with it.
+        const bool atReach = frame.focusMm >= farthestFocusMm;
+        if (atReach)
+            frame = FrameFocusedAt(lens, farthestFocusMm);
+        stack.frames.push_back(frame);
+        if (Reaches(frame, zone))
+            break;
+        if (atReach) {
+            stack.stopsAtReach = true;
+            break;
+        }
         if (stack.frames.size() == kMaxStackFrames) {
             stack.frames.clear();
             stack.frameCount = std::max(
@@ -76,7 +90,6 @@ FocusStack PlanFocusStack(double focalLengthMm, double cocMm, double fNumber, co
             return stack;
         }
         frame = FrameWithNearLimit(lens, NextNearLimit(frame, overlap));
-        stack.frames.push_back(frame);
     }
     stack.frameCount = stack.frames.size();
     return stack;

@@ -28,10 +28,17 @@ struct SharpZone {
 
 // Why a zone has no answer: the lens must form images at all (a close-up lens of enough negative
 // power cancels it or makes it diverge), and the zone's near end must lie beyond the focal
-// length, where the lens forms an image, and before its far end.
-enum class ZoneProblem { None, LensFormsNoImage, NearNotBeyondFocalLength, NearNotBeforeFar };
+// length, where the lens forms an image, within the farthest distance the lens focuses on (a
+// close-up lens's reach), and before its far end.
+enum class ZoneProblem {
+    None,
+    LensFormsNoImage,
+    NearNotBeyondFocalLength,
+    NearBeyondReach,
+    NearNotBeforeFar
+};
 
-ZoneProblem CheckZone(double focalLengthMm, const SharpZone& zone);
+ZoneProblem CheckZone(double focalLengthMm, double farthestFocusMm, const SharpZone& zone);
 
 struct ZoneFocus {
     double focusMm = 0.0;
@@ -49,21 +56,33 @@ struct ZonePlan {
     std::optional<std::size_t> stop;
     DofLimits limitsAtStop;
     double diffractionLimitFNumber = 0.0;
-    bool pastDiffractionLimit = false; // the exact f-number is
+    bool pastDiffractionLimit = false;     // the exact f-number is
+    bool stopPastDiffractionLimit = false; // the stop to set is, its exact f-number compared
+    // The focus lies beyond the farthest distance the lens focuses on: no frame is sharp there.
+    bool focusBeyondReach = false;
     // The stop a focus stack would use instead: the smallest aperture not past the diffraction
-    // limit (the list's first stop when even that one is).
+    // limit (the list's first stop when even that one is), and whether its stack stays within
+    // the frames a plan lists.
     std::size_t stackStop = 0;
+    bool stackKeepsZoneSharp = false;
+
+    // Where one frame serves badly: no stop reaches the zone, or the one that does softens it.
+    bool OneFrameServesBadly() const;
 };
 
-// `stops` in the order of the calculator's list, widest first.
-ZonePlan PlanZone(double focalLengthMm, double cocMm, const SharpZone& zone,
+// `stops` in the order of the calculator's list, widest first; the zone must pass CheckZone.
+ZonePlan PlanZone(double focalLengthMm, double cocMm, double farthestFocusMm, const SharpZone& zone,
                   std::span<const FStopEntry> stops);
 
-// What the one-frame answer says besides its numbers, when the exact f-number is past the
-// format's diffraction limit or beyond the list: "f/29.60 is past this format's diffraction limit
-// of f/15.", "No f-stop of the list reaches f/104.00.", then the stack offered instead: "A focus
-// stack at f/11 keeps the zone sharp." Nothing otherwise.
+// What the one-frame answer says besides its numbers, when it serves badly: "f/29.60 is past this
+// format's diffraction limit of f/15.", or, when only the stop to set is, the StopPastLimitNote,
+// "No f-stop of the list reaches f/104.00.", then the stack offered instead: "A focus stack at
+// f/11 keeps the zone sharp." Nothing otherwise.
 std::vector<std::string> ZonePlanNotes(const ZonePlan& plan, std::span<const FStopEntry> stops);
+
+// "f/22 (f/22.63) is past this format's diffraction limit of f/22.35.": a stop past the limit,
+// both with two decimals, as rounded they may read alike.
+std::string StopPastLimitNote(const FStopEntry& stop, double diffractionLimitFNumber);
 
 // "f/9.72": an exact f-number as the plan shows it.
 std::string ExactFNumberText(double fNumber);

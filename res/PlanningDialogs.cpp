@@ -48,6 +48,7 @@ constexpr DialogItem kPlanItems[] = {
     {IDC_PLAN_NOTE, ItemKind::Label, "", 9, 86, 350, 24, 0},
     {IDC_STATIC, ItemKind::Label, "Stack at:", 9, 119, 55, 8, 0},
     {IDC_STATIC, ItemKind::Label, "Overlap (%):", 122, 119, 46, 8, 0},
+    {IDC_PLAN_STACK_NOTE, ItemKind::Label, "", 9, 262, 406, 24, 0},
 };
 
 constexpr DialogItem kCocItems[] = {
@@ -76,8 +77,8 @@ constexpr DialogItem kCocItems[] = {
 };
 // clang-format on
 
-// A larger window gives the shot list and its picture the room; the buttons stay in the top
-// right corner.
+// A larger window gives the shot list and its picture the room, their notes staying below them;
+// the buttons stay in the top right corner.
 constexpr ItemAnchor kPlanAnchors[] = {
     {IDC_PLAN_COMPUTE, Anchor::MoveRight},
     {IDC_PLAN_USE, Anchor::MoveRight},
@@ -86,6 +87,7 @@ constexpr ItemAnchor kPlanAnchors[] = {
     {IDC_PLAN_NOTE, Anchor::GrowRight},
     {IDC_PLAN_LIST, Anchor::GrowDown},
     {IDC_PLAN_PICTURE, Anchor::GrowRight | Anchor::GrowDown},
+    {IDC_PLAN_STACK_NOTE, Anchor::MoveDown | Anchor::GrowRight},
 };
 
 constexpr ItemAnchor kCocAnchors[] = {
@@ -100,6 +102,7 @@ constexpr ItemName kPlanNames[] = {
     {IDC_PLAN_LIST, "Focus Stacking Plan"},
     {IDC_PLAN_PICTURE, "Frames along the Distance Axis"},
     {IDC_PLAN_NOTE, "Planning Notes"},
+    {IDC_PLAN_STACK_NOTE, "Shot List Notes"},
 };
 constexpr ItemName kCocNames[] = {
     {IDC_COC_PRINT_UNIT, "Print Size Unit"},
@@ -109,7 +112,7 @@ constexpr ItemName kCocNames[] = {
 } // namespace
 
 const DialogTemplate kPlanSharpZoneDialog = {
-    IDD_PLAN_SHARP_ZONE, "Plan Sharp Zone", 424,          264,        "MS Sans Serif", 8,
+    IDD_PLAN_SHARP_ZONE, "Plan Sharp Zone", 424,          292,        "MS Sans Serif", 8,
     kDialogStyle,        kPlanItems,        kPlanAnchors, kPlanNames,
 };
 

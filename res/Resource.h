@@ -127,6 +127,7 @@ inline constexpr int IDC_PLAN_OVERLAP = 1095;
 inline constexpr int IDC_PLAN_LIST = 1096;
 inline constexpr int IDC_PLAN_PICTURE = 1097; // every frame's zone along the distance axis
 inline constexpr int IDC_PLAN_PRINT = 1098;
+inline constexpr int IDC_PLAN_STACK_NOTE = 1099; // what the shot list says besides its frames
 
 // "Circle of Confusion for Print" (dialog 151)
 inline constexpr int IDC_COC_CAMERA = 1100;

@@ -143,7 +143,7 @@ TEST(Accessibility, EveryReachableItemOfEveryDialogHasANameAndItsRole)
     CListPrintSetup setup;
     EXPECT_THAT(FaultsWhileRunning(setup), IsEmpty());
     PlanSharpZoneDlg plan;
-    plan.SetPlanInputs(charts::PlanInputsFor({}, "50.0", "", 0.0), "f/8");
+    plan.SetPlanInputs(charts::PlanInputsFor({}, 50.0, "", 0.0), "f/8");
     EXPECT_THAT(FaultsWhileRunning(plan), IsEmpty());
     CocForPrintDlg coc;
     coc.SetCamera(optics::CameraTable.front(), optics::DistanceUnit::Meters);

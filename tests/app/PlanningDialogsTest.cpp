@@ -84,7 +84,7 @@ charts::PlanInputs FilmPlanInputs()
 {
     charts::ChartInputs chart = MetersInputs();
     chart.cameraName = "35 mm film 24x36";
-    return charts::PlanInputsFor(chart, "24.0", "", 0.0);
+    return charts::PlanInputsFor(chart, 24.0, "", 0.0);
 }
 
 void RunPlan(const std::function<void(PlanSharpZoneDlg&)>& steps)
@@ -160,6 +160,25 @@ TEST(PlanSharpZone, AZonePastTheDiffractionLimitOffersAStack)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
+bool IsEnabled(CDialog& dialog, int id)
+{
+    return ItemOf(dialog, id)->isEnabled();
+}
+
+// Plans 1 to 5 m, a zone with an answer to use and a list to print.
+void PlanAZoneThatStands(CDialog& plan)
+{
+    SetInfinity(plan, false);
+    TypeInto(plan, IDC_PLAN_NEAR, "1");
+    TypeInto(plan, IDC_PLAN_FAR, "5");
+    TypeInto(plan, IDC_PLAN_OVERLAP, "20");
+    ClickButton(plan, IDC_PLAN_COMPUTE);
+    ASSERT_TRUE(IsEnabled(plan, IDC_PLAN_USE));
+    ASSERT_TRUE(IsEnabled(plan, IDC_PLAN_PRINT));
+}
+
+// A zone refused leaves nothing of the zone planned before it to use or to print; a wrong
+// overlap leaves the answer, but no list.
 TEST(PlanSharpZone, WhatCannotBePlannedIsToldAndFocused)
 {
     struct Case {
@@ -182,16 +201,90 @@ TEST(PlanSharpZone, WhatCannotBePlannedIsToldAndFocused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         MessageBoxRecorder boxes;
-        RunPlan([&c](PlanSharpZoneDlg& plan) {
-            SetInfinity(plan, false);
+        const bool zoneStands = c.focused == IDC_PLAN_OVERLAP;
+        RunPlan([&c, zoneStands](PlanSharpZoneDlg& plan) {
+            PlanAZoneThatStands(plan);
             TypeInto(plan, IDC_PLAN_NEAR, c.nearText);
             TypeInto(plan, IDC_PLAN_FAR, c.farText);
             TypeInto(plan, IDC_PLAN_OVERLAP, c.overlap);
             ClickButton(plan, IDC_PLAN_COMPUTE);
             EXPECT_EQ(QApplication::focusWidget(), ItemOf(plan, c.focused));
+            EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_FOCUS).empty(), !zoneStands);
+            EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STOP).empty(), !zoneStands);
+            EXPECT_EQ(IsEnabled(plan, IDC_PLAN_USE), zoneStands);
+            EXPECT_FALSE(IsEnabled(plan, IDC_PLAN_PRINT));
+            EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STACK_NOTE),
+                      "No shot list to print yet: type the sharp zone and press Plan.");
+            auto& list = dynamic_cast<CReportCtrl&>(*plan.GetDlgItem(IDC_PLAN_LIST));
+            EXPECT_EQ(list.GetItemCount(), 0);
         });
         EXPECT_THAT(boxes.Texts(), ElementsAre(c.message));
     }
+}
+
+// The stop to set is held against the diffraction limit, not only the exact f-number: 0.492 m
+// to infinity needs f/20.00, which f/22 (f/22.63) sets, past this format's f/22.35.
+TEST(PlanSharpZone, AStopToSetPastTheDiffractionLimitOffersAStack)
+{
+    PrintingToPdf printer;
+    RunPlan([](PlanSharpZoneDlg& plan) {
+        EXPECT_FALSE(IsEnabled(plan, IDC_PLAN_PRINT));
+        SetInfinity(plan, true);
+        TypeInto(plan, IDC_PLAN_NEAR, "0.492");
+        ClickButton(plan, IDC_PLAN_COMPUTE);
+        EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_FNUMBER), "f/20.00");
+        EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STOP), "f/22");
+        EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_NOTE),
+                  "f/22 (f/22.63) is past this format's diffraction limit of f/22.35. "
+                  "A focus stack at f/16 keeps the zone sharp.");
+        EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STACK_FSTOP), "f/16");
+        EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STACK_NOTE), "");
+        // A list at a stop past the limit says so, on the screen and on paper.
+        ASSERT_TRUE(
+            ChooseItem(qobject_cast<QComboBox*>(ItemOf(plan, IDC_PLAN_STACK_FSTOP)), "f/32"));
+        EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STACK_NOTE),
+                  "f/32 (f/32.00) is past this format's diffraction limit of f/22.35.");
+        ClickButton(plan, IDC_PLAN_PRINT);
+    });
+    EXPECT_THAT(printer.Text(),
+                HasSubstr("Overlap = 20 %\nNote = f/32 (f/32.00) is past this format's "
+                          "diffraction limit of f/22.35.\n"));
+}
+
+// With a +4 diopter close-up lens nothing beyond 0.25 m comes into focus: a zone that begins
+// farther is refused, a one-frame answer focused farther is none, and the shot list stops there.
+TEST(PlanSharpZone, NothingIsPlannedBeyondACloseUpLensesReach)
+{
+    constexpr const char* kReach =
+        "With a +4 diopter close-up lens nothing beyond 0.25 m is sharp.";
+    MessageBoxRecorder boxes;
+    PlanSharpZoneDlg dialog;
+    charts::ChartInputs chart = MetersInputs();
+    chart.cameraName = "35 mm film 24x36";
+    dialog.SetPlanInputs(charts::PlanInputsFor(chart, 50.0, "4", 4.0), "f/8");
+    RunDialog(dialog,
+              std::function<void(PlanSharpZoneDlg&)>([&boxes, kReach](PlanSharpZoneDlg& plan) {
+                  SetInfinity(plan, true);
+                  TypeInto(plan, IDC_PLAN_NEAR, "1");
+                  ClickButton(plan, IDC_PLAN_COMPUTE);
+                  EXPECT_THAT(boxes.Texts(), ElementsAre(kReach));
+                  EXPECT_EQ(QApplication::focusWidget(), ItemOf(plan, IDC_PLAN_NEAR));
+
+                  TypeInto(plan, IDC_PLAN_NEAR, "0.2");
+                  ClickButton(plan, IDC_PLAN_COMPUTE);
+                  EXPECT_EQ(boxes.boxes.size(), 1u);
+                  EXPECT_THAT(Answer(plan), ElementsAre("", "", "", "", ""));
+                  EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_NOTE), kReach);
+                  EXPECT_FALSE(IsEnabled(plan, IDC_PLAN_USE));
+                  auto& list = dynamic_cast<CReportCtrl&>(*plan.GetDlgItem(IDC_PLAN_LIST));
+                  const Texts focus = Column(list, 1);
+                  ASSERT_FALSE(focus.empty());
+                  EXPECT_EQ(focus.back(), "0.2500");
+                  EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STACK_NOTE),
+                            std::string(kReach) + " The list stops there, at frame " +
+                                std::to_string(focus.size()) + ".");
+                  EXPECT_TRUE(IsEnabled(plan, IDC_PLAN_PRINT));
+              }));
 }
 
 // A stack of more frames than a plan lists is refused with their count, and lists nothing.
@@ -225,9 +318,10 @@ TEST(PlanSharpZone, TheShotListPrintsUnderItsHeader)
         SetInfinity(plan, true);
         TypeInto(plan, IDC_PLAN_NEAR, "0.5");
         TypeInto(plan, IDC_PLAN_OVERLAP, "0");
+        ClickButton(plan, IDC_PLAN_COMPUTE);
+        // The plan offers f/16; another stop re-plans the list.
         ASSERT_TRUE(
             ChooseItem(qobject_cast<QComboBox*>(ItemOf(plan, IDC_PLAN_STACK_FSTOP)), "f/8"));
-        ClickButton(plan, IDC_PLAN_COMPUTE);
         ClickButton(plan, IDC_PLAN_PRINT);
     });
     const std::string text = printer.Text();

@@ -220,28 +220,36 @@ Cut CutAfter(CDialog& dialog, const std::function<void(CDialog&)>& steps)
     return cut;
 }
 
-// The longest notes: a zone beyond the list's stops and past the diffraction limit, and a
-// close-up lens, in the longest unit; every camera for the print's circle of confusion, with
-// each rule's note.
+// The longest notes: a zone beyond the list's stops and past the diffraction limit, a close-up
+// lens and a shot list that stops at its reach, and the largest distances, in the longest unit;
+// every camera for the print's circle of confusion, with each rule's note.
 TEST(TextsFit, InThePlanningDialogs)
 {
     const MessageBoxRecorder boxes;
     charts::ChartInputs chart = InputsIn("centimeters");
     chart.cameraName = "Large format 8x10 inches";
-    // 1200 mm with +0.5 diopters is 750 mm: a zone from 80 cm needs f/5680.
-    for (const char* nearText : {"80", "1000000"}) {
+    struct Case {
+        const char* diopterText;
+        double diopter;
+        const char* nearText;
+        const char* farText;
+    };
+    // 1200 mm with +0.5 diopters is 750 mm, which focuses no farther than 2000 mm.
+    const Case cases[] = {
+        {"0.5", 0.5, "5", "6"}, {"0.5", 0.5, "5", "2000000"}, {"", 0.0, "1000000", "2000000"}};
+    for (const Case& c : cases) {
         PlanSharpZoneDlg plan;
-        plan.SetPlanInputs(charts::PlanInputsFor(chart, "1200.0", "0.5", 0.5), "f/64");
+        plan.SetPlanInputs(charts::PlanInputsFor(chart, 1200.0, c.diopterText, c.diopter), "f/64");
         EXPECT_THAT(CutAfter(plan,
-                             [nearText](CDialog& shown) {
-                                 shown.SetDlgItemText(IDC_PLAN_NEAR, nearText);
-                                 shown.SetDlgItemText(IDC_PLAN_FAR, "2000000");
+                             [&c](CDialog& shown) {
+                                 shown.SetDlgItemText(IDC_PLAN_NEAR, c.nearText);
+                                 shown.SetDlgItemText(IDC_PLAN_FAR, c.farText);
                                  QTest::mouseClick(
                                      shown.GetDlgItem(IDC_PLAN_COMPUTE)->GetSafeHwnd(),
                                      Qt::LeftButton);
                              }),
                     testing::IsEmpty())
-            << nearText;
+            << c.nearText << " to " << c.farText;
     }
     EXPECT_THAT(boxes.Texts(), testing::IsEmpty());
     for (const optics::CameraInfo& camera : optics::CameraTable) {

@@ -3,6 +3,7 @@
 #include "FilmChartInputs.h"
 #include "RecordingDC.h"
 #include "charts/StackPlan.h"
+#include "optics/FocusReach.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,10 +30,11 @@ std::vector<std::string> DrawnTexts(const RecordingDC& dc)
 // page: the header says what the plan was made for, and every frame's cells are there.
 TEST(ChartTablePages, AShotListPrintsItsHeaderAndEveryFrame)
 {
-    const charts::PlanInputs inputs = charts::PlanInputsFor(FilmInMetres(), "24.0", "", 0.0);
+    const charts::PlanInputs inputs = charts::PlanInputsFor(FilmInMetres(), 24.0, "", 0.0);
     const optics::SharpZone zone{500.0, 0.0, true};
     const optics::FocusStack stack =
-        optics::PlanFocusStack(inputs.effectiveFocalMm, inputs.circleOfConfusionMm, 8.0, zone, 0.0);
+        optics::PlanFocusStack(inputs.effectiveFocalMm, inputs.circleOfConfusionMm, 8.0,
+                               optics::kUnlimitedReachMm, zone, 0.0);
     const charts::ChartTable table = charts::BuildStackTable(stack.frames, inputs.unit, 600);
 
     cli::ChartTablePages pages(table, charts::StackPlanHeader(inputs, "f/8", zone, 0.0));

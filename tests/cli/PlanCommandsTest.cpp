@@ -6,8 +6,10 @@
 #include "CliRun.h"
 #include "Refusal.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,13 @@ TEST(PlanCommand, FocusAndFNumberThatMakeTheZoneSharp)
              std::string(kDiffractionLimit) +
              "note\tf/33.08 is past this format's diffraction limit of f/22.\n"
              "note\tA focus stack at f/16 keeps the zone sharp.\n"},
+        // f/20.00 exactly, set as f/22, whose f/22.63 is past the limit of f/22.35: near
+        // 984 (872.5 - 24) / (872.5 + 984 - 48) mm with H = 24^2 / (22.63 x 0.03) + 24.
+        {FilmPlan({"--focal", "24", "--near", "0.492", "--far", "infinity"}),
+         "focus\t0.984000\nfnumber\t20.000000\nfstop\tf/22\nnear\t0.461675\nfar\tInfinity\n" +
+             std::string(kDiffractionLimit) +
+             "note\tf/22 (f/22.63) is past this format's diffraction limit of f/22.35.\n"
+             "note\tA focus stack at f/16 keeps the zone sharp.\n"},
         // Beyond f/64, the last stop of the list: no fstop, near or far.
         {FilmPlan({"--focal", "50", "--near", "0.5", "--far", "infinity"}),
          "focus\t1.000000\nfnumber\t87.719298\n" + std::string(kDiffractionLimit) +
@@ -110,6 +119,46 @@ TEST(PlanCommand, ShotListAsCsv)
         SCOPED_TRACE(c.out);
         ExpectOutput(c);
     }
+}
+
+// Besides the CSV, the shot list says where a close-up lens's reach ends it short of the zone,
+// its last frame focused at the reach, and where it has more frames than are focused by hand.
+TEST(PlanCommand, AShotListSaysWhereItEndsShortOrRunsLong)
+{
+    const CliRun reach = RunCli(FilmPlan({"--focal", "50", "--diopter", "4", "--near", "0.2",
+                                          "--far", "infinity", "--fstop", "f/8"}));
+    EXPECT_EQ(reach.exitCode, cli::kSuccess) << reach.err;
+    EXPECT_THAT(reach.out, testing::EndsWith("\r\n6,0.2500,0.2430,0.2574,0.0144\r\n"));
+    EXPECT_EQ(reach.err,
+              "mirsekdof-cli: note: With a +4 diopter close-up lens nothing beyond 0.25 m is "
+              "sharp.\nmirsekdof-cli: note: The list stops there, at frame 6.\n");
+
+    const CliRun many = RunCli(FilmPlan(
+        {"--focal", "100", "--near", "0.2", "--far", "0.25", "--fstop", "f/1", "--overlap", "50"}));
+    EXPECT_EQ(many.exitCode, cli::kSuccess) << many.err;
+    EXPECT_EQ(many.err, "mirsekdof-cli: note: This stack has 607 frames: for so many, a focusing "
+                        "rail or a macro stacking tool is the better tool.\n");
+}
+
+// 100 mm at f/1 from 0.2 to 0.21 m with half the zone overlapping: 155 frames about 0.06 mm
+// apart, each with a focus of its own, in five decimals of a metre.
+TEST(PlanCommand, EveryFrameOfAMacroShotListReadsApart)
+{
+    const CliRun run = RunCli(FilmPlan(
+        {"--focal", "100", "--near", "0.2", "--far", "0.21", "--fstop", "f/1", "--overlap", "50"}));
+    ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> focus;
+    std::istringstream rows(run.out);
+    std::string row;
+    std::getline(rows, row); // the heading
+    while (std::getline(rows, row)) {
+        const std::size_t start = row.find(',') + 1;
+        focus.push_back(row.substr(start, row.find(',', start) - start));
+    }
+    ASSERT_EQ(focus.size(), 155u);
+    EXPECT_EQ(focus.front(), "0.20006");
+    EXPECT_EQ(std::adjacent_find(focus.begin(), focus.end()), focus.end());
 }
 
 // The circle of confusion of 35 mm film on an 8 x 10 inch print seen from 250 mm by an eye that
@@ -171,6 +220,15 @@ TEST(PlanningCommands, NameWhatWasWrongInOneLine)
          "f/11 f/16 f/22 f/32 f/45 f/64)"},
         {FilmPlan(With(zone, {"--fstop", "8"})), "unknown f-stop '8'"},
         {FilmPlan(With(zone, {"--overlap", "20"})), "--overlap goes with --fstop"},
+        // A +4 diopter close-up lens focuses no farther than 250 mm: not on a zone beginning
+        // farther, nor at 400 mm for a zone from 200 mm to infinity.
+        {FilmPlan({"--focal", "50", "--diopter", "4", "--near", "1", "--far", "infinity"}),
+         "With a +4 diopter close-up lens nothing beyond 0.25 m is sharp."},
+        {FilmPlan({"--focal", "50", "--diopter", "4", "--near", "1", "--far", "infinity", "--fstop",
+                   "f/8"}),
+         "With a +4 diopter close-up lens nothing beyond 0.25 m is sharp."},
+        {FilmPlan({"--focal", "50", "--diopter", "4", "--near", "0.2", "--far", "infinity"}),
+         "With a +4 diopter close-up lens nothing beyond 0.25 m is sharp."},
         {FilmPlan(With(zone, {"--pdf", "plan.pdf"})), "--pdf goes with --fstop"},
         {FilmPlan(With(zone, {"--printer", "office"})), "--printer goes with --fstop"},
         // 100 mm at f/1 with c = 0.0033 mm: a frame's zone is hundredths of a millimetre deep.

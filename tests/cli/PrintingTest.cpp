@@ -88,7 +88,7 @@ TEST_F(PrintedChart, AFocusStackPrintsWhatItWasPlannedForAndItsFrames)
     EXPECT_THAT(text, testing::ContainsRegex("Mirsek.DOF +Page 1 of 1\n"));
     for (const char* lines :
          {"Focus Stacking Plan\n",
-          "Units = meters\nCamera = 35 mm film 24x36\nFocal Length = 24 mm\n",
+          "Units = meters\nCamera = 35 mm film 24x36\nFocal Length = 24.0 mm\n",
           "Circle of Confusion = 0.0300 mm\nF-stop = f/8\nSharp Zone = 0.5000 to Infinity\n"
           "Overlap = 0 %\n"})
         EXPECT_THAT(text, HasSubstr(lines));

@@ -216,7 +216,7 @@ TEST(DofDiagram, EveryLabelStaysInsideAndApart)
     markTogether.subject = 3.4;
     markTogether.subjectLabel = "Subject 3.40";
     DofDiagramPicture warned = LongLensClose();
-    warned.warning = "With a +2 diopter close-up lens nothing beyond 0.50 meters is sharp.";
+    warned.warning = "With a +2 diopter close-up lens nothing beyond 0.50 m is sharp.";
     const std::pair<const char*, DofDiagramPicture> pictures[] = {
         {"worked example", WorkedExample()}, {"infinite far", InfiniteFar()},
         {"thin zone", LongLensClose()},      {"at the camera", atTheCamera},
@@ -327,7 +327,7 @@ TEST(DofDiagram, TheWarningJoinsTheNoteInItsOwnColour)
 {
     DofDiagramPicture picture = WorkedExample();
     picture.note = "Diffraction softens detail beyond f/15.";
-    picture.warning = "With a +2 diopter close-up lens nothing beyond 0.50 meters is sharp.";
+    picture.warning = "With a +2 diopter close-up lens nothing beyond 0.50 m is sharp.";
     CDofDiagram diagram;
     diagram.SetPicture(picture);
     const Drawing drawing(diagram);

@@ -1,5 +1,7 @@
 #include "optics/FocusStack.h"
 
+#include "optics/FocusReach.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -13,7 +15,8 @@ constexpr double kH = 2424.0; // 24 mm at f/8 with 0.03 mm: h = 2400, H = h + f
 
 TEST(FocusStack, FramesWithoutOverlapJoinEndToEnd)
 {
-    const FocusStack stack = PlanFocusStack(kF, kCoc, 8.0, {500.0, 0.0, true}, 0.0);
+    const FocusStack stack =
+        PlanFocusStack(kF, kCoc, 8.0, kUnlimitedReachMm, {500.0, 0.0, true}, 0.0);
     ASSERT_EQ(stack.frames.size(), 3u);
     EXPECT_EQ(stack.frameCount, 3u);
     struct Expected {
@@ -48,7 +51,7 @@ TEST(FocusStack, OverlapAndAFiniteFarEnd)
 {
     const SharpZone zone{300.0, 900.0, false};
     for (const double overlap : {0.0, 0.2, 0.5, 0.9}) {
-        const FocusStack stack = PlanFocusStack(kF, kCoc, 8.0, zone, overlap);
+        const FocusStack stack = PlanFocusStack(kF, kCoc, 8.0, kUnlimitedReachMm, zone, overlap);
         ASSERT_FALSE(stack.frames.empty()) << overlap;
         EXPECT_NEAR(stack.frames.front().limits.nearMm, zone.nearMm, 1e-9) << overlap;
         EXPECT_GE(stack.frames.back().limits.farMm, zone.farMm) << overlap;
@@ -60,13 +63,14 @@ TEST(FocusStack, OverlapAndAFiniteFarEnd)
             EXPECT_LT(before.farMm, zone.farMm) << "frame " << k << " comes after the end";
         }
     }
-    EXPECT_LT(PlanFocusStack(kF, kCoc, 8.0, zone, 0.0).frameCount,
-              PlanFocusStack(kF, kCoc, 8.0, zone, 0.5).frameCount);
+    EXPECT_LT(PlanFocusStack(kF, kCoc, 8.0, kUnlimitedReachMm, zone, 0.0).frameCount,
+              PlanFocusStack(kF, kCoc, 8.0, kUnlimitedReachMm, zone, 0.5).frameCount);
 }
 
 TEST(FocusStack, AZoneASingleFrameCoversIsOneFrame)
 {
-    const FocusStack stack = PlanFocusStack(kF, kCoc, 8.0, {1500.0, 0.0, true}, 0.2);
+    const FocusStack stack =
+        PlanFocusStack(kF, kCoc, 8.0, kUnlimitedReachMm, {1500.0, 0.0, true}, 0.2);
     ASSERT_EQ(stack.frames.size(), 1u);
     EXPECT_DOUBLE_EQ(stack.frames[0].focusMm, kH);
 }
@@ -88,16 +92,39 @@ TEST(FocusStack, TheFrameCountAgreesWithTheList)
         {60.0, 0.0203, 2.828427, {120.0, 0.0, true}, 0.2},
     };
     for (const Case& c : cases) {
-        const FocusStack listed = PlanFocusStack(c.focalMm, c.coc, c.fNumber, c.zone, c.overlap);
+        const FocusStack listed =
+            PlanFocusStack(c.focalMm, c.coc, c.fNumber, kUnlimitedReachMm, c.zone, c.overlap);
         const std::size_t counted = StackFrameCount(c.focalMm, c.coc, c.fNumber, c.zone, c.overlap);
         ASSERT_FALSE(listed.TooManyFrames()) << counted;
         EXPECT_EQ(listed.frames.size(), counted) << c.focalMm << " " << c.zone.nearMm;
     }
     const SharpZone macro{100.2, 0.0, true};
-    const FocusStack tooMany = PlanFocusStack(100.0, 0.002, 1.0, macro, 0.9);
+    const FocusStack tooMany = PlanFocusStack(100.0, 0.002, 1.0, kUnlimitedReachMm, macro, 0.9);
     EXPECT_TRUE(tooMany.TooManyFrames());
     EXPECT_TRUE(tooMany.frames.empty());
     EXPECT_EQ(tooMany.frameCount, StackFrameCount(100.0, 0.002, 1.0, macro, 0.9));
+}
+
+// With a +4 diopter close-up lens (reach 250 mm) nothing farther is focused on: the list ends
+// with a frame focused at the reach and says it stops short of the zone; a zone its frames cover
+// before the reach ends as it would without the lens.
+TEST(FocusStack, NoFrameIsFocusedBeyondACloseUpLensesReach)
+{
+    const double f = EffectiveFocalLength(50.0, 4.0);
+    const double reach = FarthestFocusMm(4.0);
+    const FocusStack open = PlanFocusStack(f, kCoc, 8.0, reach, {200.0, 0.0, true}, 0.2);
+    ASSERT_GE(open.frames.size(), 2u);
+    EXPECT_TRUE(open.stopsAtReach);
+    EXPECT_EQ(open.frameCount, open.frames.size());
+    EXPECT_DOUBLE_EQ(open.frames.back().focusMm, reach);
+    for (std::size_t k = 0; k + 1 < open.frames.size(); ++k)
+        EXPECT_LT(open.frames[k].focusMm, reach) << k;
+
+    const SharpZone within{200.0, 220.0, false};
+    const FocusStack closed = PlanFocusStack(f, kCoc, 8.0, reach, within, 0.2);
+    EXPECT_FALSE(closed.stopsAtReach);
+    EXPECT_EQ(closed.frames.size(),
+              PlanFocusStack(f, kCoc, 8.0, kUnlimitedReachMm, within, 0.2).frames.size());
 }
 
 } // namespace

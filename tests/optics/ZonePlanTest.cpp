@@ -2,6 +2,7 @@
 
 #include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
+#include "optics/FocusReach.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(ZonePlan, TheAnswerFedBackGivesTheZoneBack)
                 const double f = EffectiveFocalLength(lens, diopter);
                 const double c = CircleOfConfusion(0.031, CameraTable[camera].cropFactor);
                 for (const SharpZone& zone : zones) {
-                    ASSERT_EQ(CheckZone(f, zone), ZoneProblem::None);
+                    ASSERT_EQ(CheckZone(f, kUnlimitedReachMm, zone), ZoneProblem::None);
                     const ZoneFocus answer = FocusForZone(f, c, zone);
                     const DofLimits limits = DepthOfFieldLimits(
                         f, HyperfocalDistance(f, c, answer.fNumber), answer.focusMm);
@@ -70,16 +71,22 @@ TEST(ZonePlan, TheAnswerFedBackGivesTheZoneBack)
 
 TEST(ZonePlan, ZonesWithoutAnAnswerAreNamed)
 {
-    EXPECT_EQ(CheckZone(50.0, Zone(50.0, 4000.0)), ZoneProblem::NearNotBeyondFocalLength);
-    EXPECT_EQ(CheckZone(50.0, Zone(10.0, kInfinity)), ZoneProblem::NearNotBeyondFocalLength);
-    EXPECT_EQ(CheckZone(50.0, Zone(4000.0, 4000.0)), ZoneProblem::NearNotBeforeFar);
-    EXPECT_EQ(CheckZone(50.0, Zone(5000.0, 4000.0)), ZoneProblem::NearNotBeforeFar);
-    EXPECT_EQ(CheckZone(50.0, Zone(50.001, kInfinity)), ZoneProblem::None);
+    EXPECT_EQ(CheckZone(50.0, kUnlimitedReachMm, Zone(50.0, 4000.0)),
+              ZoneProblem::NearNotBeyondFocalLength);
+    EXPECT_EQ(CheckZone(50.0, kUnlimitedReachMm, Zone(10.0, kInfinity)),
+              ZoneProblem::NearNotBeyondFocalLength);
+    EXPECT_EQ(CheckZone(50.0, kUnlimitedReachMm, Zone(4000.0, 4000.0)),
+              ZoneProblem::NearNotBeforeFar);
+    EXPECT_EQ(CheckZone(50.0, kUnlimitedReachMm, Zone(5000.0, 4000.0)),
+              ZoneProblem::NearNotBeforeFar);
+    EXPECT_EQ(CheckZone(50.0, kUnlimitedReachMm, Zone(50.001, kInfinity)), ZoneProblem::None);
     // 50 mm with a -20 diopter close-up lens diverges; with -20 exactly it is cancelled.
-    EXPECT_EQ(CheckZone(EffectiveFocalLength(50.0, -30.0), Zone(1000.0, kInfinity)),
-              ZoneProblem::LensFormsNoImage);
-    EXPECT_EQ(CheckZone(EffectiveFocalLength(50.0, -20.0), Zone(1000.0, kInfinity)),
-              ZoneProblem::LensFormsNoImage);
+    EXPECT_EQ(
+        CheckZone(EffectiveFocalLength(50.0, -30.0), kUnlimitedReachMm, Zone(1000.0, kInfinity)),
+        ZoneProblem::LensFormsNoImage);
+    EXPECT_EQ(
+        CheckZone(EffectiveFocalLength(50.0, -20.0), kUnlimitedReachMm, Zone(1000.0, kInfinity)),
+        ZoneProblem::LensFormsNoImage);
 }
 
 // The stop to set covers the zone: the first of the list at or past the exact f-number.
@@ -89,19 +96,21 @@ TEST(ZonePlan, TheStopToSetAndTheStackStopComeFromTheList)
     struct Case {
         double nearMm, farMm;
         std::optional<std::size_t> stop;
-        bool past;
+        bool past, stopPast;
     };
     const Case cases[] = {
-        {4800.0, kInfinity, 9, false},          // N 12.90 at 50 mm: f/16, not past f/15.1
-        {1000.0, 1010.0, 0, false},             // N 0.64: f/1 covers it
-        {1000.0, 1200.0, 8, false},             // N 10.76: f/11
-        {3000.0, kInfinity, 10, true},          // N 20.71: f/22
-        {900.0, kInfinity, std::nullopt, true}, // N 70.41: beyond f/64
+        {4800.0, kInfinity, 9, false, true},           // N 12.90 at 50 mm: f/16 is past f/15.1
+        {1000.0, 1010.0, 0, false, false},             // N 0.64: f/1 covers it
+        {1000.0, 1200.0, 8, false, false},             // N 10.76: f/11
+        {3000.0, kInfinity, 10, true, true},           // N 20.71: f/22
+        {900.0, kInfinity, std::nullopt, true, false}, // N 70.41: beyond f/64
     };
     for (const Case& c : cases) {
-        const ZonePlan plan = PlanZone(50.0, d70, Zone(c.nearMm, c.farMm), CalculatorFStops);
+        const ZonePlan plan =
+            PlanZone(50.0, d70, kUnlimitedReachMm, Zone(c.nearMm, c.farMm), CalculatorFStops);
         EXPECT_EQ(plan.stop, c.stop) << c.nearMm << " " << c.farMm << " N " << plan.exact.fNumber;
         EXPECT_EQ(plan.pastDiffractionLimit, c.past) << c.nearMm << " " << c.farMm;
+        EXPECT_EQ(plan.stopPastDiffractionLimit, c.stopPast) << c.nearMm << " " << c.farMm;
         EXPECT_NEAR(plan.diffractionLimitFNumber, 15.1187, 1e-4);
         EXPECT_EQ(CalculatorFStops[plan.stackStop].label, "f/11");
         if (!plan.stop)
@@ -119,10 +128,15 @@ TEST(ZonePlan, NotesSayWhenAStackServesBetter)
 {
     const double d70 = CircleOfConfusion(0.031, CameraTable[27].cropFactor);
     const auto notesFor = [d70](double nearMm) {
-        return ZonePlanNotes(PlanZone(50.0, d70, Zone(nearMm, kInfinity), CalculatorFStops),
-                             CalculatorFStops);
+        return ZonePlanNotes(
+            PlanZone(50.0, d70, kUnlimitedReachMm, Zone(nearMm, kInfinity), CalculatorFStops),
+            CalculatorFStops);
     };
-    EXPECT_TRUE(notesFor(4800.0).empty());
+    EXPECT_TRUE(notesFor(6000.0).empty()); // f/11 sets N 10.32
+    EXPECT_EQ(notesFor(4800.0),
+              (std::vector<std::string>{
+                  "f/16 (f/16.00) is past this format's diffraction limit of f/15.12.",
+                  "A focus stack at f/11 keeps the zone sharp."}));
     EXPECT_EQ(notesFor(3000.0),
               (std::vector<std::string>{"f/20.71 is past this format's diffraction limit of f/15.",
                                         "A focus stack at f/11 keeps the zone sharp."}));
@@ -130,6 +144,55 @@ TEST(ZonePlan, NotesSayWhenAStackServesBetter)
               (std::vector<std::string>{"f/70.41 is past this format's diffraction limit of f/15.",
                                         "No f-stop of the list reaches f/70.41.",
                                         "A focus stack at f/11 keeps the zone sharp."}));
+}
+
+// The stop to set, not only the exact f-number, is held against the limit: an exact f/20.00 set
+// as f/22 (f/22.63) on a format whose limit is f/22.35 softens the zone as much as f/22.63 does.
+TEST(ZonePlan, TheStopToSetIsHeldAgainstTheDiffractionLimit)
+{
+    struct Case {
+        const char* where;
+        double focalMm, cocMm;
+        SharpZone zone;
+        const char* stopNote;
+    };
+    const double d1 = CircleOfConfusion(0.04, CameraTable[20].cropFactor);
+    const Case cases[] = {
+        {"24 mm, c 0.03, 0.492 m to infinity", 24.0, 0.03, Zone(492.0, kInfinity),
+         "f/22 (f/22.63) is past this format's diffraction limit of f/22.35."},
+        {"Nikon D1, 24 mm, 0.5 to 3 m", 24.0, d1, Zone(500.0, 3000.0),
+         "f/22 (f/22.63) is past this format's diffraction limit of f/19.51."},
+    };
+    for (const Case& c : cases) {
+        const ZonePlan plan =
+            PlanZone(c.focalMm, c.cocMm, kUnlimitedReachMm, c.zone, CalculatorFStops);
+        ASSERT_TRUE(plan.stop) << c.where;
+        EXPECT_EQ(CalculatorFStops[*plan.stop].label, "f/22") << c.where;
+        EXPECT_FALSE(plan.pastDiffractionLimit) << c.where << ": N " << plan.exact.fNumber;
+        EXPECT_TRUE(plan.OneFrameServesBadly()) << c.where;
+        EXPECT_EQ(
+            ZonePlanNotes(plan, CalculatorFStops),
+            (std::vector<std::string>{c.stopNote, "A focus stack at f/16 keeps the zone sharp."}))
+            << c.where;
+    }
+}
+
+// A close-up lens focuses no farther than its reach: a zone that begins beyond it is refused,
+// and a one-frame answer focused beyond it is no answer.
+TEST(ZonePlan, NothingIsPlannedBeyondACloseUpLensesReach)
+{
+    const double plus4 = FarthestFocusMm(4.0);
+    const double f = EffectiveFocalLength(50.0, 4.0);
+    EXPECT_EQ(CheckZone(f, plus4, Zone(1000.0, kInfinity)), ZoneProblem::NearBeyondReach);
+    EXPECT_EQ(CheckZone(f, plus4, Zone(250.001, 300.0)), ZoneProblem::NearBeyondReach);
+    EXPECT_EQ(CheckZone(f, plus4, Zone(200.0, kInfinity)), ZoneProblem::None);
+
+    const auto focusBeyondReach = [&](SharpZone zone) {
+        return PlanZone(f, 0.03, plus4, zone, CalculatorFStops).focusBeyondReach;
+    };
+    EXPECT_TRUE(focusBeyondReach(Zone(200.0, kInfinity))); // focus 400 mm
+    EXPECT_FALSE(focusBeyondReach(Zone(200.0, 300.0)));    // focus 240 mm
+    EXPECT_FALSE(focusBeyondReach(Zone(240.0, 260.0)));    // focus 249.6 mm
 }
 
 } // namespace
