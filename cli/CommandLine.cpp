@@ -6,6 +6,7 @@
 #include "cli/CocCommand.h"
 #include "cli/CommandOptions.h"
 #include "cli/CommandOutput.h"
+#include "cli/ListEntries.h"
 #include "cli/Messages.h"
 #include "cli/NumberOptions.h"
 #include "cli/Options.h"
@@ -19,7 +20,6 @@
 #include <array>
 #include <charconv>
 #include <ostream>
-#include <unordered_set>
 
 namespace cli
 {
@@ -124,7 +124,6 @@ written (the reason on standard error).
 
 constexpr std::string_view kDistanceMessage =
     "You must enter a non-zero, positive distance to the subject.";
-constexpr std::string_view kAll = "all";
 // The most characters the depth-of-field chart's start and end fields hold.
 constexpr std::size_t kDistanceRangeFieldLength = 14;
 
@@ -154,44 +153,18 @@ std::string DistanceRangeField(const Options& options, std::string_view name,
     return text;
 }
 
-// The entries of `list` that `requested` names ('all' names every one), in list order. Both are
-// hashed once, so thousands of requested values cost no more than reading them.
-template <typename Entry, typename TextOf>
-std::vector<Entry> SelectInListOrder(std::span<const Entry> list,
-                                     const std::vector<std::string>& requested, TextOf textOf,
-                                     std::string_view what)
-{
-    std::unordered_set<std::string_view> listed;
-    listed.reserve(list.size());
-    for (const Entry& entry : list)
-        listed.insert(textOf(entry));
-    const std::unordered_set<std::string_view> wanted(requested.begin(), requested.end());
-    for (const std::string& text : requested) {
-        if (text != kAll && !listed.contains(text))
-            throw UsageError("unknown " + std::string(what) + " " + Quoted(text));
-    }
-    const bool all = wanted.contains(kAll);
-    std::vector<Entry> selected;
-    for (const Entry& entry : list) {
-        if (all || wanted.contains(textOf(entry)))
-            selected.push_back(entry);
-    }
-    return selected;
-}
-
 std::vector<FStopEntry> SelectChartFStops(const Options& options)
 {
-    return SelectInListOrder<FStopEntry>(
-        charts::FStopTable, options.All("fstop"), [](const FStopEntry& stop) { return stop.label; },
-        "f-stop");
+    const ValueList stops(LabelsOf(charts::FStopTable), EntryValues::FStops, "f-stop");
+    return EntriesAt<FStopEntry>(charts::FStopTable, stops.Select(options.All("fstop")));
 }
 
 std::vector<std::string> SelectTexts(const std::vector<std::string>& list,
                                      const std::vector<std::string>& requested,
                                      std::string_view what)
 {
-    return SelectInListOrder<std::string>(
-        list, requested, [](const std::string& text) -> std::string_view { return text; }, what);
+    const ValueList entries(TextsOf(list), EntryValues::Numbers, what);
+    return EntriesAt<std::string>(list, entries.Select(requested));
 }
 
 int Calculate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -272,9 +245,8 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
     inputs.focalLengthMm = RequireNumber("--focal", inputs.focalLengthText, NumberRange::Positive);
 
     const std::vector<std::string> steps = charts::MakeIncrementList();
-    const std::string step = options.Get("step", charts::kInitialIncrement);
-    if (std::find(steps.begin(), steps.end(), step) == steps.end())
-        throw UsageError("unknown step " + Quoted(step) + " (0.05, 0.10, ... 10.00)");
+    const std::string& step = steps[ValueList(TextsOf(steps), EntryValues::Numbers, "step")
+                                        .Require(options.Get("step", charts::kInitialIncrement))];
     const charts::DistanceList distances = charts::MakeDistanceList(
         DistanceRangeField(options, "start", "1.0"), DistanceRangeField(options, "end", "100.0"),
         step, charts::kMaxDistanceEntries);
