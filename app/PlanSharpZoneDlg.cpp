@@ -286,8 +286,9 @@ void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
     m_memory.RestoreColumnWidths(m_listFrames);
     const text::NumberFormatSettings settings = text::UserNumberFormatSettings();
     m_picture.SetPicture(StackPicture(stack, zone, m_inputs.unit, settings));
-    m_planned =
-        PlannedStack{zone, label, *overlap, charts::StackNotes(stack, *stop, m_inputs, settings)};
+    m_planned = PlannedStack{
+        zone, label, *overlap,
+        charts::StackNotes(stack, stop->label, optics::FNumberOf(*stop), m_inputs, settings)};
     SetDlgItemText(IDC_PLAN_STACK_NOTE, JoinedSentences(m_planned->notes));
     m_buttonPrint.EnableWindow(true);
 }

@@ -97,14 +97,14 @@ ChartTable BuildStackTable(std::span<const optics::StackFrame> frames, optics::D
     return table;
 }
 
-std::vector<std::string> StackNotes(const optics::FocusStack& stack, const optics::FStopEntry& stop,
-                                    const PlanInputs& inputs,
+std::vector<std::string> StackNotes(const optics::FocusStack& stack, std::string_view stopLabel,
+                                    double stopFNumber, const PlanInputs& inputs,
                                     const text::NumberFormatSettings& settings)
 {
     std::vector<std::string> notes;
     const double diffractionLimit = optics::DiffractionLimitFNumber(inputs.circleOfConfusionMm);
-    if (optics::FNumberOf(stop) > diffractionLimit)
-        notes.push_back(optics::StopPastLimitNote(stop, diffractionLimit));
+    if (stopFNumber > diffractionLimit)
+        notes.push_back(optics::StopPastLimitNote(stopLabel, stopFNumber, diffractionLimit));
     if (stack.stopsAtReach) {
         notes.push_back(optics::BeyondReachSentence(inputs.diopter, inputs.unit, settings));
         notes.push_back("The list stops there, at frame " + std::to_string(stack.frames.size()) +

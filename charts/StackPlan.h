@@ -7,7 +7,6 @@
 #include "charts/ChartBuilders.h"
 #include "charts/ChartTable.h"
 #include "optics/DistanceUnit.h"
-#include "optics/FStopEntry.h"
 #include "optics/FocusStack.h"
 #include "text/NumberFormatSettings.h"
 
@@ -50,11 +49,12 @@ int StackDistanceDecimals(std::span<const optics::StackFrame> frames, optics::Di
 ChartTable BuildStackTable(std::span<const optics::StackFrame> frames, optics::DistanceUnit unit,
                            int width);
 
-// What a shot list at `stop` says besides its frames: where the stop is past the format's
-// diffraction limit, where the list stops at the close-up lens's reach short of the zone, and
-// where it has more frames than are shot by hand. Numbers as `settings` write them.
-std::vector<std::string> StackNotes(const optics::FocusStack& stack, const optics::FStopEntry& stop,
-                                    const PlanInputs& inputs,
+// What a shot list at the stop of `stopLabel` and `stopFNumber` says besides its frames: where the
+// stop is past the format's diffraction limit, where the list stops at the close-up lens's reach
+// short of the zone, and where it has more frames than are shot by hand. Numbers as `settings`
+// write them.
+std::vector<std::string> StackNotes(const optics::FocusStack& stack, std::string_view stopLabel,
+                                    double stopFNumber, const PlanInputs& inputs,
                                     const text::NumberFormatSettings& settings = {});
 
 // "1.0000 to Infinity": the zone's ends in `unit`, as the table writes distances.

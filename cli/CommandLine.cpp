@@ -11,10 +11,8 @@
 #include "cli/NumberOptions.h"
 #include "cli/Options.h"
 #include "cli/PlanCommand.h"
-#include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
-#include "text/ClassicNumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -127,21 +125,6 @@ constexpr std::string_view kDistanceMessage =
 // The most characters the depth-of-field chart's start and end fields hold.
 constexpr std::size_t kDistanceRangeFieldLength = 14;
 
-// A stop of the calculator's aperture list at its exact f-number, "f/N" or a plain number.
-double ParseCalculatorFNumber(std::string_view text)
-{
-    for (const FStopEntry& stop : optics::CalculatorFStops) {
-        if (stop.label == text)
-            return text::ReadDouble(stop.fNumberText);
-    }
-    std::string_view number = text;
-    if (Lowercase(number.substr(0, 2)) == "f/")
-        number.remove_prefix(2);
-    if (const std::optional<double> value = ReadNumber(number, NumberRange::Positive))
-        return *value;
-    throw NumberRefusal("--fstop", text, NumberRange::Positive);
-}
-
 // The start or end of the distance list as the chart dialog's field takes it.
 std::string DistanceRangeField(const Options& options, std::string_view name,
                                std::string_view fallback)
@@ -177,7 +160,7 @@ int Calculate(std::span<const std::string_view> args, std::ostream& out, std::os
     input.cropFactor = ParseCamera(options.Required("camera")).cropFactor;
     input.focalLengthMm =
         RequireNumber("--focal", options.Required("focal"), NumberRange::Positive);
-    input.fNumber = ParseCalculatorFNumber(options.Required("fstop"));
+    input.fNumber = ParseCalculatorFStop(options.Required("fstop")).fNumber;
     input.unit = ParseUnit(options.Required("unit"));
     input.referenceCocMm = RequireNumber("--coc-ref", options.Get("coc-ref", kDefaultCocReference),
                                          NumberRange::Positive);

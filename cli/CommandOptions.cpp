@@ -1,7 +1,9 @@
 #include "cli/CommandOptions.h"
 
+#include "cli/ListEntries.h"
 #include "cli/Messages.h"
 #include "cli/NumberOptions.h"
+#include "optics/CalculatorFStops.h"
 #include "optics/DepthOfField.h"
 #include "text/ClassicNumberText.h"
 
@@ -51,6 +53,22 @@ optics::DistanceUnit ParseUnit(std::string_view text)
             return static_cast<optics::DistanceUnit>(code);
     }
     throw UsageError("unknown unit " + Quoted(text) + " (feet, inches, meters or centimeters)");
+}
+
+CalculatorFStop ParseCalculatorFStop(std::string_view text)
+{
+    const std::optional<std::string_view> labelled = FStopNumber(text);
+    if (labelled) {
+        const ValueList stops(LabelsOf(optics::CalculatorFStops), EntryValues::FStops, "f-stop");
+        if (const std::optional<std::size_t> index = stops.Find(text)) {
+            const optics::FStopEntry& stop = optics::CalculatorFStops[*index];
+            return {std::string(stop.label), text::ReadDouble(stop.fNumberText)};
+        }
+    }
+    const std::string_view number = labelled.value_or(text);
+    if (const std::optional<double> fNumber = ReadNumber(number, NumberRange::Positive))
+        return {"f/" + std::string(number), *fNumber};
+    throw NumberRefusal("--fstop", text, NumberRange::Positive);
 }
 
 std::optional<double> ReadCalculatorField(std::string_view option, std::string_view text)

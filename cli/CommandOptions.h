@@ -26,6 +26,16 @@ const optics::CameraInfo& ParseCamera(std::string_view text);
 // A name of the calculator's unit list, in any case.
 optics::DistanceUnit ParseUnit(std::string_view text);
 
+// An f-stop as the calculator takes it, with the label a plan's header names it by.
+struct CalculatorFStop {
+    std::string label; // "f/5.6"
+    double fNumber = 0.0;
+};
+
+// A stop of the calculator's list named as f/N by its value ("f/5.6", "F/5.60"), at the stop's
+// exact f-number; any other f/N, or a plain number, as that f-number.
+CalculatorFStop ParseCalculatorFStop(std::string_view text);
+
 // A value as typed into one of the calculator's fields; empty when the field would be.
 std::optional<double> ReadCalculatorField(std::string_view option, std::string_view text);
 

@@ -76,18 +76,6 @@ optics::SharpZone ZoneOf(const Options& options, const charts::PlanInputs& input
     return zone;
 }
 
-const optics::FStopEntry& ParseStackFStop(std::string_view label)
-{
-    std::string labels;
-    for (const optics::FStopEntry& stop : optics::CalculatorFStops) {
-        if (stop.label == label)
-            return stop;
-        labels.append(labels.empty() ? "" : " ").append(stop.label);
-    }
-    throw UsageError("unknown f-stop " + Quoted(label) + " (the calculator's stops: " + labels +
-                     ")");
-}
-
 // A percentage read as any number is, as the share of a frame's zone the stack takes.
 double ParseOverlap(std::string_view text)
 {
@@ -131,15 +119,16 @@ int WriteOneFrame(const charts::PlanInputs& inputs, const optics::SharpZone& zon
 int OutputShotList(const Options& options, const charts::PlanInputs& inputs,
                    const optics::SharpZone& zone, std::ostream& out, std::ostream& err)
 {
-    const optics::FStopEntry& stop = ParseStackFStop(options.Required("fstop"));
+    const CalculatorFStop stop = ParseCalculatorFStop(options.Required("fstop"));
     const double overlap = ParseOverlap(options.Get("overlap", kDefaultOverlapPercent));
     const optics::FocusStack stack =
-        optics::PlanFocusStack(inputs.effectiveFocalMm, inputs.circleOfConfusionMm,
-                               optics::FNumberOf(stop), inputs.FarthestFocusMm(), zone, overlap);
+        optics::PlanFocusStack(inputs.effectiveFocalMm, inputs.circleOfConfusionMm, stop.fNumber,
+                               inputs.FarthestFocusMm(), zone, overlap);
     if (stack.TooManyFrames())
         throw UsageError(charts::TooManyFramesMessage(stack.frameCount));
     // The notes go beside the CSV, which stays a table, and into the printed header.
-    const std::vector<std::string> notes = charts::StackNotes(stack, stop, inputs);
+    const std::vector<std::string> notes =
+        charts::StackNotes(stack, stop.label, stop.fNumber, inputs);
     for (const std::string& note : notes)
         err << kMessagePrefix << "note: " << note << '\n';
     return OutputChart(charts::BuildStackTable(stack.frames, inputs.unit, kChartWidth),

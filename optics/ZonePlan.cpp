@@ -49,9 +49,10 @@ std::string ExactFNumberText(double fNumber)
     return "f/" + text::FormatFixed(fNumber, 2);
 }
 
-std::string StopPastLimitNote(const FStopEntry& stop, double diffractionLimitFNumber)
+std::string StopPastLimitNote(std::string_view stopLabel, double stopFNumber,
+                              double diffractionLimitFNumber)
 {
-    return std::string(stop.label) + " (" + ExactFNumberText(FNumberOf(stop)) +
+    return std::string(stopLabel) + " (" + ExactFNumberText(stopFNumber) +
            ") is past this format's diffraction limit of " +
            ExactFNumberText(diffractionLimitFNumber) + ".";
 }
@@ -64,7 +65,8 @@ std::vector<std::string> ZonePlanNotes(const ZonePlan& plan, std::span<const FSt
                         " is past this format's diffraction limit of f/" +
                         RoundedFNumberText(plan.diffractionLimitFNumber) + ".");
     else if (plan.stopPastDiffractionLimit)
-        notes.push_back(StopPastLimitNote(stops[*plan.stop], plan.diffractionLimitFNumber));
+        notes.push_back(StopPastLimitNote(stops[*plan.stop].label, FNumberOf(stops[*plan.stop]),
+                                          plan.diffractionLimitFNumber));
     if (!plan.stop)
         notes.push_back("No f-stop of the list reaches " + ExactFNumberText(plan.exact.fNumber) +
                         ".");

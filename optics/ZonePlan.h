@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace optics
@@ -82,7 +83,8 @@ std::vector<std::string> ZonePlanNotes(const ZonePlan& plan, std::span<const FSt
 
 // "f/22 (f/22.63) is past this format's diffraction limit of f/22.35.": a stop past the limit,
 // both with two decimals, as rounded they may read alike.
-std::string StopPastLimitNote(const FStopEntry& stop, double diffractionLimitFNumber);
+std::string StopPastLimitNote(std::string_view stopLabel, double stopFNumber,
+                              double diffractionLimitFNumber);
 
 // "f/9.72": an exact f-number as the plan shows it.
 std::string ExactFNumberText(double fNumber);

@@ -75,7 +75,7 @@ TEST(StackPlan, TheNotesOfAShotList)
         const optics::FocusStack stack = optics::PlanFocusStack(
             inputs.effectiveFocalMm, inputs.circleOfConfusionMm, optics::FNumberOf(stop),
             inputs.FarthestFocusMm(), zone, overlap);
-        return charts::StackNotes(stack, stop, inputs);
+        return charts::StackNotes(stack, stop.label, optics::FNumberOf(stop), inputs);
     };
     EXPECT_THAT(notesFor(film, "f/16", {1000.0, 0.0, true}, 0.2), testing::IsEmpty());
     EXPECT_THAT(

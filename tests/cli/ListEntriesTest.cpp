@@ -2,6 +2,7 @@
 
 #include "CliRun.h"
 #include "Refusal.h"
+#include "cli/CommandOptions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -92,6 +93,47 @@ TEST(ListEntries, AValueThatIsNoEntryNamesTheNearest)
         ExpectRefusal(run, c.message);
         EXPECT_EQ(run.err, "mirsekdof-cli: " + std::string(c.message) + "\n");
     }
+}
+
+// An f/N of the calculator's list is that stop, at its exact f-number; any other f/N, and a plain
+// number, is the f-number itself.
+TEST(CalculatorFStop, IsAStopByValueOrAnFNumber)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view label;
+        double fNumber;
+    };
+    const Case cases[] = {
+        {"f/5.6", "f/5.6", 5.656854}, {"F/5.60", "f/5.6", 5.656854}, {"f/8.0", "f/8", 8.0},
+        {"f/9", "f/9", 9.0},          {"F/9.50", "f/9.50", 9.5},     {"5.6", "f/5.6", 5.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const cli::CalculatorFStop stop = cli::ParseCalculatorFStop(c.text);
+        EXPECT_EQ(stop.label, c.label);
+        EXPECT_EQ(stop.fNumber, c.fNumber);
+    }
+}
+
+// calc and plan take the same f-stops.
+TEST(CalculatorFStop, PlanStacksAtAnyStopOrFNumber)
+{
+    const Args plan = {"plan",    "--camera", "35 mm film 24x36", "--unit", "meters",
+                       "--focal", "24",       "--near",           "0.5",    "--far",
+                       "infinity"};
+    const CliRun atStop = RunCli(With(plan, {"--fstop", "f/5.6"}));
+    ASSERT_EQ(atStop.exitCode, cli::kSuccess) << atStop.err;
+    EXPECT_EQ(RunCli(With(plan, {"--fstop", "f/5.60"})).out, atStop.out);
+    EXPECT_EQ(RunCli(With(plan, {"--fstop", "5.656854"})).out, atStop.out);
+
+    const CliRun between = RunCli(With(plan, {"--fstop", "f/6.3"}));
+    EXPECT_EQ(between.exitCode, cli::kSuccess) << between.err;
+    EXPECT_NE(between.out, atStop.out);
+    EXPECT_EQ(RunCli(With(plan, {"--fstop", "6.3"})).out, between.out);
+
+    ExpectRefusal(RunCli(With(plan, {"--fstop", "g/8"})),
+                  "invalid --fstop 'g/8': give a positive number");
 }
 
 } // namespace

@@ -215,10 +215,6 @@ TEST(PlanningCommands, NameWhatWasWrongInOneLine)
          "invalid --overlap '-1': give a percentage from 0 to 90"},
         {FilmPlan(With(zone, {"--fstop", "f/8", "--overlap", "abc"})),
          "invalid --overlap 'abc': give a percentage from 0 to 90"},
-        {FilmPlan(With(zone, {"--fstop", "f/9"})),
-         "unknown f-stop 'f/9' (the calculator's stops: f/1 f/1.4 f/1.8 f/2 f/2.8 f/4 f/5.6 f/8 "
-         "f/11 f/16 f/22 f/32 f/45 f/64)"},
-        {FilmPlan(With(zone, {"--fstop", "8"})), "unknown f-stop '8'"},
         {FilmPlan(With(zone, {"--overlap", "20"})), "--overlap goes with --fstop"},
         // A +4 diopter close-up lens focuses no farther than 250 mm: not on a zone beginning
         // farther, nor at 400 mm for a zone from 200 mm to infinity.
