@@ -15,6 +15,7 @@ namespace
 {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 constexpr std::string_view kWorkedExample = "effective_focal\t50.00 mm\n"
@@ -297,6 +298,32 @@ TEST(CommandLine, ListsCamerasAndHelps)
     const CliRun nothing = RunCli({});
     EXPECT_EQ(nothing.exitCode, cli::kBadArguments);
     EXPECT_THAT(nothing.err, HasSubstr("Usage:"));
+}
+
+// "plan --help" is plan's part of the help: its usage, what it prints and its options.
+TEST(CommandLine, HelpsWithOneCommand)
+{
+    const std::vector<std::string> commands = {"calc", "hyperfocal", "dof",
+                                               "plan", "coc",        "cameras"};
+    const CliRun all = RunCli({"--help"});
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        EXPECT_THAT(all.out, HasSubstr("\n  mirsekdof-cli " + command));
+        const CliRun help = RunCli({command, "--help"});
+        EXPECT_EQ(help.exitCode, cli::kSuccess);
+        EXPECT_THAT(help.out, StartsWith("mirsekdof-cli - "));
+        for (const std::string& other : commands)
+            EXPECT_EQ(help.out.find("\n  mirsekdof-cli " + other) != std::string::npos,
+                      other == command)
+                << other;
+    }
+
+    const CliRun plan = RunCli({"plan", "--near", "1", "--help"});
+    for (const char* option : {"--camera", "--focal", "--fstop", "--near, --far", "--overlap",
+                               "--diopter", "--coc-ref", "--pdf", "--landscape"})
+        EXPECT_THAT(plan.out, HasSubstr("\n  " + std::string(option))) << option;
+    for (const char* option : {"--lens", "--distance", "--start", "--print-unit", "--acuity"})
+        EXPECT_THAT(plan.out, Not(HasSubstr("\n  " + std::string(option)))) << option;
 }
 
 } // namespace
