@@ -23,6 +23,13 @@ std::vector<std::string> MakeLensList()
     return lenses;
 }
 
+std::string LensText(double focalLengthMm)
+{
+    const std::string listed = FormatFixed(focalLengthMm, 1);
+    return text::ReadDouble(listed) == focalLengthMm ? listed
+                                                     : text::FormatFixedTrimmed(focalLengthMm);
+}
+
 std::vector<std::string> MakeIncrementList()
 {
     constexpr int kIncrements = 200;

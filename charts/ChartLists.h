@@ -14,6 +14,9 @@ namespace charts
 // 613 texts. The calculator's focal length list holds the same texts.
 std::vector<std::string> MakeLensList();
 
+// A focal length as the lens list writes it, "24.0", or with the decimals it needs, "24.25".
+std::string LensText(double focalLengthMm);
+
 // The distance steps 0.05 to 10.00: 200 texts.
 std::vector<std::string> MakeIncrementList();
 

@@ -1,5 +1,6 @@
 #include "charts/StackPlan.h"
 
+#include "charts/ChartLists.h"
 #include "optics/DepthOfField.h"
 #include "optics/Diffraction.h"
 #include "optics/FocusReach.h"
@@ -14,14 +15,6 @@ namespace
 
 constexpr int kDistanceDecimals = 4; // as the depth-of-field chart
 constexpr int kMostDistanceDecimals = 6;
-
-// A focal length as the lens list writes it, "24.0", or with the decimals it needs.
-std::string FocalLengthText(double focalLengthMm)
-{
-    const std::string listed = text::FormatFixed(focalLengthMm, 1);
-    return text::ReadDouble(listed) == focalLengthMm ? listed
-                                                     : text::FormatFixedTrimmed(focalLengthMm);
-}
 
 bool FocusesReadApart(std::span<const optics::StackFrame> frames, optics::DistanceUnit unit,
                       int decimals)
@@ -52,7 +45,7 @@ PlanInputs PlanInputsFor(const ChartInputs& chart, double focalLengthMm, std::st
     inputs.circleOfConfusionText = chart.circleOfConfusionText;
     inputs.effectiveFocalMm = optics::EffectiveFocalLength(focalLengthMm, diopter);
     inputs.diopter = diopter;
-    inputs.focalLengthText = FocalLengthText(focalLengthMm);
+    inputs.focalLengthText = LensText(focalLengthMm);
     if (diopter != 0.0)
         inputs.diopterText = std::move(diopterText);
     return inputs;

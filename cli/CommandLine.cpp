@@ -132,8 +132,9 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
                                                              {"landscape", false, true}}};
     const Options options(args, kOptions);
     charts::ChartInputs inputs = ChartInputsOf(options);
-    inputs.focalLengthText = options.Required("focal");
-    inputs.focalLengthMm = RequireNumber("--focal", inputs.focalLengthText, NumberRange::Positive);
+    inputs.focalLengthMm =
+        RequireNumber("--focal", options.Required("focal"), NumberRange::Positive);
+    inputs.focalLengthText = charts::LensText(inputs.focalLengthMm);
 
     const std::vector<std::string> steps = charts::MakeIncrementList();
     const std::string& step = steps[ValueList(TextsOf(steps), EntryValues::Numbers, "step")

@@ -52,9 +52,8 @@ protected:
 TEST_F(PrintedChart, ADofChartPrintsToAPdfFileAsTheChartWindowPrintsIt)
 {
     const std::filesystem::path pdf = Pdf("dof.pdf");
-    const CliRun run =
-        RunCli({"dof", "--camera", "Nikon D70", "--unit", "meters", "--focal", "50.0", "--distance",
-                "all", "--fstop", "f/8", "--pdf", pdf.string()});
+    const CliRun run = RunCli({"dof", "--camera", "Nikon D70", "--unit", "meters", "--focal", "50",
+                               "--distance", "all", "--fstop", "f/8", "--pdf", pdf.string()});
     ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
