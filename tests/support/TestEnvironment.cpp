@@ -10,10 +10,12 @@ void PrepareTestEnvironment()
 
 // glibc's newlocale() keeps a copy of LOCPATH it never frees when LOCPATH is set, which only the
 // tests do. Fontconfig keeps the faces Qt asks it for until the application ends, and the List
-// Print setup's fuzz check keeps its application to the end of the process. Read by
-// LeakSanitizer in the sanitizer build.
+// Print setup's fuzz check keeps its application to the end of the process. libcups keeps the
+// queues and options it read for Qt's printer dialog (a test's own print server has queues) in
+// caches of its own. Read by LeakSanitizer in the sanitizer build.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:__argz_add_sep\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:libcups.so\n";
 }
