@@ -10,14 +10,9 @@ namespace
 
 struct Store {
     std::string path; // empty: nothing is written
+    bool read = true; // false until the file is read, on the first value asked for or kept
     std::map<std::string, RememberedValues, std::less<>> groups;
 };
-
-Store& TheStore()
-{
-    static Store store;
-    return store;
-}
 
 QString FileName(const std::string& path)
 {
@@ -43,18 +38,36 @@ std::map<std::string, RememberedValues, std::less<>> ReadFile(const std::string&
     return groups;
 }
 
+Store& TheStore()
+{
+    static Store store;
+    return store;
+}
+
+// The store with what its file holds: read only once a window asks, since the calculator itself
+// keeps nothing here and its first paint need not wait for the charts' lists.
+Store& TheReadStore()
+{
+    Store& store = TheStore();
+    if (!store.read) {
+        store.groups = ReadFile(store.path);
+        store.read = true;
+    }
+    return store;
+}
+
 } // namespace
 
 RememberedValues Recall(std::string_view group)
 {
-    const Store& store = TheStore();
+    const Store& store = TheReadStore();
     const auto found = store.groups.find(group);
     return found == store.groups.end() ? RememberedValues{} : found->second;
 }
 
 void Remember(std::string_view group, const RememberedValues& values)
 {
-    Store& store = TheStore();
+    Store& store = TheReadStore();
     store.groups.insert_or_assign(std::string(group), values);
     if (store.path.empty())
         return;
@@ -72,6 +85,7 @@ void Remember(std::string_view group, const RememberedValues& values)
 void KeepRememberedChoicesIn(std::string path)
 {
     Store& store = TheStore();
-    store.groups = ReadFile(path);
+    store.groups.clear();
     store.path = std::move(path);
+    store.read = false;
 }

@@ -23,6 +23,7 @@ RememberedValues Recall(std::string_view group);
 // written leaves the values remembered for the run only.
 void Remember(std::string_view group, const RememberedValues& values);
 
-// Keeps the remembered values in the file `path` from now on, starting from what it holds (what
-// only this run remembered is forgotten). An empty path remembers for the run only.
+// Keeps the remembered values in the file `path` from now on, starting from what it holds when
+// a value is first asked for or kept (what only this run remembered is forgotten). An empty path
+// remembers for the run only.
 void KeepRememberedChoicesIn(std::string path);

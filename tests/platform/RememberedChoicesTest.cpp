@@ -48,6 +48,18 @@ TEST_F(RememberedChoicesTest, WhatIsRememberedComesBackInThisRunAndTheNext)
     EXPECT_EQ(Recall("ListPrint"), (RememberedValues{{"marginLeft", "5"}}));
 }
 
+// Starting the program reads nothing: the file is read when a window first asks, and holds then
+// what another run of the program may have kept in the meantime.
+TEST_F(RememberedChoicesTest, TheFileIsReadWhenAWindowFirstAsks)
+{
+    Write("[Printer]\nqueue=office\n");
+    KeepRememberedChoicesIn(File());
+    Write("[Printer]\nqueue=studio\n");
+    EXPECT_EQ(Recall("Printer"), (RememberedValues{{"queue", "studio"}}));
+    Write("[Printer]\nqueue=office\n");
+    EXPECT_EQ(Recall("Printer"), (RememberedValues{{"queue", "studio"}}));
+}
+
 // Nothing is an error here: a file that is missing, damaged or cannot be written means the
 // defaults, and the run goes on remembering.
 TEST_F(RememberedChoicesTest, AMissingOrDamagedFileMeansNothingIsRemembered)
