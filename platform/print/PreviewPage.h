@@ -16,5 +16,6 @@ QByteArray PreviewPagePdf(const PrinterChoice& choice, const CPrintPreview::Page
                           int page);
 
 // The first page of `pdf` at `dotsPerInch`, as large as pdftoppm makes it (the page in points
-// × dots per inch / 72, rounded up); a null image when `pdf` holds no page.
+// × dots per inch / 72, rounded up); a null image when `pdf` holds no page, or where the print
+// services module is missing.
 QImage PreviewPageImage(const QByteArray& pdf, double dotsPerInch);

@@ -1,6 +1,7 @@
 #include "platform/print/PrinterDevice.h"
 
 #include "platform/QtText.h"
+#include "platform/print/PrintServices.h"
 #include "platform/print/QtPrinterChoice.h"
 #include "platform/system/FileException.h"
 #include "platform/system/FileReplacement.h"
@@ -10,7 +11,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
-#include <cups/cups.h>
 #include <filesystem>
 #include <system_error>
 
@@ -29,27 +29,6 @@ struct PrinterDevice::Document {
 
 namespace
 {
-
-// Options a CUPS queue takes with a PDF file.
-class CupsOptions
-{
-public:
-    explicit CupsOptions(const std::vector<std::pair<std::string, std::string>>& options)
-    {
-        for (const auto& [name, value] : options)
-            m_count = cupsAddOption(name.c_str(), value.c_str(), m_count, &m_options);
-    }
-    ~CupsOptions() { cupsFreeOptions(m_count, m_options); }
-    CupsOptions(const CupsOptions&) = delete;
-    CupsOptions& operator=(const CupsOptions&) = delete;
-
-    int Count() const { return m_count; }
-    cups_option_t* Options() const { return m_options; }
-
-private:
-    int m_count = 0;
-    cups_option_t* m_options = nullptr;
-};
 
 // What the user is told of a file error: the file and the system's words.
 std::string ReasonOf(const CFileException& error)
@@ -155,10 +134,13 @@ std::optional<std::string> PrinterDevice::Finish()
         std::vector<std::pair<std::string, std::string>> jobOptions = m_choice.jobOptions;
         jobOptions.emplace_back("media",
                                 document.pages.pageLayout().pageSize().key().toStdString());
-        const CupsOptions options(jobOptions);
-        if (cupsPrintFile(m_choice.queue.c_str(), document.temporaryPath.c_str(),
-                          document.title.c_str(), options.Count(), options.Options()) == 0)
-            failure = where + ": " + cupsLastErrorString();
+        const LoadedPrintServices& loaded = LoadPrintServices();
+        const std::optional<std::string> refused =
+            loaded.services ? loaded.services->printFile(m_choice.queue, document.temporaryPath,
+                                                         document.title, jobOptions)
+                            : loaded.failure;
+        if (refused)
+            failure = where + ": " + *refused;
     }
     Discard();
     return failure;
