@@ -16,6 +16,16 @@ constexpr int kLargeIconSize = 32;
 
 } // namespace
 
+const QIcon& IconResource::Icon() const
+{
+    if (!m_icon) {
+        m_icon.emplace();
+        for (const QString& file : files)
+            m_icon->addFile(file);
+    }
+    return *m_icon;
+}
+
 HICON LoadIcon(int id)
 {
     static std::map<int, std::unique_ptr<IconResource>> loaded;
@@ -24,9 +34,9 @@ HICON LoadIcon(int id)
         resource = std::make_unique<IconResource>();
         const QDir folder(QStringLiteral(":/icons/%1").arg(id));
         for (const QString& file : folder.entryList(QDir::Files))
-            resource->icon.addFile(folder.filePath(file));
+            resource->files.push_back(folder.filePath(file));
     }
-    return resource->icon.isNull() ? nullptr : resource.get();
+    return resource->files.isEmpty() ? nullptr : resource.get();
 }
 
 int GetSystemMetricsIconSize()

@@ -22,6 +22,33 @@ namespace
 // Long enough for any desktop to map a window, short enough not to hang on one that never does.
 constexpr int kMappingWaitMs = 500;
 
+// Gives a window its icon once it has been painted for the first time: reading the icon need not
+// hold up the window's first appearance. Goes with the first paint.
+class IconAfterFirstPaint : public QObject
+{
+public:
+    IconAfterFirstPaint(QWidget& window, HICON icon) : QObject(&window), m_icon(icon)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            // After the paint is on the screen, not inside it.
+            QTimer::singleShot(0, watched,
+                               [window = static_cast<QWidget*>(watched), icon = m_icon] {
+                                   window->setWindowIcon(QIconOf(icon));
+                               });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    HICON m_icon;
+};
+
 void AwaitMapping(const QWidget* widget)
 {
     const QWidget* window = widget->window();
@@ -173,8 +200,12 @@ void Move(QWidget* widget, const CRect& rect)
 
 void SetIcon(QWidget* window, HICON icon)
 {
-    if (window && icon)
+    if (!window || !icon)
+        return;
+    if (window->isVisible())
         window->setWindowIcon(QIconOf(icon));
+    else
+        new IconAfterFirstPaint(*window, icon);
 }
 
 } // namespace WindowTree

@@ -40,6 +40,7 @@ void PaintNow(QWidget* widget);
 // Height of one entry in a combo box's list, and of its selection field.
 int ComboItemHeight(const QComboBox* combo);
 
+// A window not shown yet takes its icon right after its first paint.
 void SetIcon(QWidget* window, HICON icon);
 
 } // namespace WindowTree

@@ -119,6 +119,20 @@ TEST_F(CalculatorTest, ListsHoldTheirEntries)
     });
 }
 
+// The program's icon waits for the window's first paint, and is the window's right after it.
+TEST_F(CalculatorTest, TakesTheProgramIconRightAfterItsFirstPaint)
+{
+    StartOnceWithDefaults();
+    Run([](Calculator& calculator) {
+        QWidget* window = calculator.Item(IDC_CALCULATE)->window();
+        EXPECT_TRUE(window->windowIcon().isNull());
+        ASSERT_TRUE(QTest::qWaitFor([window] { return !window->windowIcon().isNull(); }));
+        EXPECT_THAT(window->windowIcon().availableSizes(),
+                    testing::UnorderedElementsAre(QSize(16, 16), QSize(24, 24), QSize(32, 32),
+                                                  QSize(48, 48), QSize(64, 64), QSize(128, 128)));
+    });
+}
+
 TEST_F(CalculatorTest, CalculatesTheWorkedExample)
 {
     StartOnceWithDefaults();
