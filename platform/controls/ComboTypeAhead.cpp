@@ -27,8 +27,9 @@ bool ComboTypeAhead::Search(const QKeyEvent& key, bool dropped)
     if (typed.isEmpty() || !typed.front().isPrint() ||
         (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    // Space goes on to the list (it drops the closed one down) and ends the search.
-    if (typed.front().isSpace()) {
+    // Space within a search is one of its letters; otherwise it goes on to the list (it drops
+    // the closed one down) and ends the search.
+    if (typed.front().isSpace() && !m_typeAhead.IsUnderWay()) {
         m_typeAhead.Restart();
         return false;
     }

@@ -24,10 +24,13 @@ private:
     ListBoxView& m_view;
 };
 
-// Space selects (QAbstractItemView hands it on as a search, too): it ends a search instead.
+// Space selects, and QAbstractItemView hands it on as a search, too. In a multiple-selection list
+// it only selects and ends the search; in a single-selection list it is a letter of a search
+// under way, as in a drop-down list.
 void ListBoxView::keyboardSearch(const QString& search)
 {
-    if (search.trimmed().isEmpty()) {
+    const bool takesSpace = selectionMode() != MultiSelection && m_typeAhead.IsUnderWay();
+    if (search.trimmed().isEmpty() && !takesSpace) {
         m_typeAhead.Restart();
         return;
     }

@@ -30,11 +30,8 @@ bool IsOneLetterRepeated(const QString& search)
 int TypeAhead::Find(const QAbstractItemModel& model, int column, int currentRow,
                     const QString& typed)
 {
-    const bool continued =
-        m_sinceLastKey.isValid() &&
-        !m_sinceLastKey.hasExpired(QGuiApplication::styleHints()->keyboardInputInterval());
+    m_search = IsUnderWay() ? m_search + typed : typed;
     m_sinceLastKey.start();
-    m_search = continued ? m_search + typed : typed;
     const int row = FirstStartingWith(model, column, 0, m_search);
     if (row >= 0 || !IsOneLetterRepeated(m_search))
         return row;
@@ -45,4 +42,10 @@ void TypeAhead::Restart()
 {
     m_search.clear();
     m_sinceLastKey.invalidate();
+}
+
+bool TypeAhead::IsUnderWay() const
+{
+    return !m_search.isEmpty() && m_sinceLastKey.isValid() &&
+           !m_sinceLastKey.hasExpired(QGuiApplication::styleHints()->keyboardInputInterval());
 }

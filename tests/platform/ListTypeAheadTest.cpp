@@ -1,5 +1,7 @@
-// Typing in lists: a search by first letters, from the top of the list, ended by Space; in a
-// multiple-selection list box typing finds and Space selects, in a drop-down list typing chooses.
+// Typing in lists: a search by first letters, from the top of the list, ended by a pause. In a
+// multiple-selection list box typing finds and Space selects; in a single-selection list box and
+// a drop-down list a Space within the search is one of its letters, and a drop-down list chooses
+// what typing finds.
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
@@ -8,8 +10,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QListView>
 #include <QStringListModel>
+#include <QStyleHints>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <string>
@@ -91,27 +95,36 @@ TEST(TypeAhead, ARestartedSearchIsANewOne)
     EXPECT_EQ(Text(model.index(typeAhead.Find(model, 0, twentyFour, "0"), 0)), "50.0");
 }
 
-constexpr int kLensListId = 40;
-constexpr int kLensComboId = 41;
+// Longer than the pause that ends a search.
+void PauseTyping()
+{
+    QTest::qWait(QGuiApplication::styleHints()->keyboardInputInterval() + 100);
+}
+
+constexpr int kMultipleListId = 40;
+constexpr int kDropDownId = 41;
+constexpr int kSingleListId = 42;
 
 constexpr DialogItem kItems[] = {
-    {kLensListId, ItemKind::ListBox, "", 4, 4, 60, 120,
+    {kMultipleListId, ItemKind::ListBox, "", 4, 4, 60, 120,
      ItemStyle::MultipleSel | ItemStyle::VScroll | ItemStyle::Border | ItemStyle::TabStop},
-    {kLensComboId, ItemKind::ComboBox, "", 80, 4, 60, 80,
+    {kDropDownId, ItemKind::ComboBox, "", 80, 4, 60, 80,
      ItemStyle::DropDownList | ItemStyle::VScroll | ItemStyle::TabStop},
+    {kSingleListId, ItemKind::ListBox, "", 150, 4, 60, 120,
+     ItemStyle::VScroll | ItemStyle::Border | ItemStyle::TabStop},
 };
 constexpr DialogTemplate kTemplate = {
-    903, "Lenses", 150, 130, "MS Sans Serif", 8, DialogStyle::Caption, kItems,
+    903, "Lists", 220, 130, "MS Sans Serif", 8, DialogStyle::Caption, kItems,
 };
 
-// A multiple-selection list and a drop-down list of lenses, recording what each change of
-// selection they tell shows.
-class LensesDialog : public CDialog
+// A multiple-selection list, a drop-down list and a single-selection list of the same entries,
+// recording what each change of selection the first two tell shows.
+class ListsDialog : public CDialog
 {
 public:
-    LensesDialog() : CDialog(kTemplate) {}
+    ListsDialog() : CDialog(kTemplate) {}
     // A modeless dialog's window goes before the controls bound to it.
-    ~LensesDialog() override { DestroyWindow(); }
+    ~ListsDialog() override { DestroyWindow(); }
 
     std::vector<std::string> SelectedTexts() const
     {
@@ -123,20 +136,22 @@ public:
 
     CListBox m_list;
     CComboBox m_combo;
+    CListBox m_singleList;
     std::vector<std::vector<std::string>> m_listSelections; // the selected texts at each change
     std::vector<std::string> m_comboChoices;                // the chosen text at each change
 
 protected:
     void DoDataExchange(CDataExchange* dx) override
     {
-        DDX_Control(dx, kLensListId, m_list);
-        DDX_Control(dx, kLensComboId, m_combo);
+        DDX_Control(dx, kMultipleListId, m_list);
+        DDX_Control(dx, kDropDownId, m_combo);
+        DDX_Control(dx, kSingleListId, m_singleList);
     }
     const MessageMap* GetMessageMap() const override
     {
         static const MessageMapEntry entries[] = {
-            ON(Notify::SelChange, kLensListId, &LensesDialog::OnListChange),
-            ON(Notify::SelChange, kLensComboId, &LensesDialog::OnComboChange),
+            ON(Notify::SelChange, kMultipleListId, &ListsDialog::OnListChange),
+            ON(Notify::SelChange, kDropDownId, &ListsDialog::OnComboChange),
         };
         static const MessageMap map{CDialog::GetMessageMap(), entries};
         return &map;
@@ -147,24 +162,32 @@ private:
     void OnComboChange() { m_comboChoices.push_back(m_combo.GetLBText(m_combo.GetCurSel())); }
 };
 
+// The lists, shown, each holding the entries of Entries().
 class ListTypeAheadTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dialog.Create());
-        for (const QString& lens : LensTexts()) {
-            m_dialog.m_list.AddString(lens.toStdString());
-            m_dialog.m_combo.AddString(lens.toStdString());
+        for (const QString& entry : Entries()) {
+            m_dialog.m_list.AddString(entry.toStdString());
+            m_dialog.m_combo.AddString(entry.toStdString());
+            m_dialog.m_singleList.AddString(entry.toStdString());
         }
         m_dialog.ShowWindow(SW_SHOW);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.GetSafeHwnd()));
     }
 
+    virtual QStringList Entries() const { return LensTexts(); }
+
     QListView* List() { return qobject_cast<QListView*>(m_dialog.m_list.GetSafeHwnd()); }
     QComboBox* Combo() { return qobject_cast<QComboBox*>(m_dialog.m_combo.GetSafeHwnd()); }
+    QListView* SingleList()
+    {
+        return qobject_cast<QListView*>(m_dialog.m_singleList.GetSafeHwnd());
+    }
 
-    LensesDialog m_dialog;
+    ListsDialog m_dialog;
 };
 
 TEST_F(ListTypeAheadTest, InAMultipleSelectionListLettersFindAndSpaceSelects)
@@ -193,11 +216,12 @@ TEST_F(ListTypeAheadTest, AClosedDropDownListChoosesEachEntryFoundAndTellsTheDia
     EXPECT_THAT(m_dialog.m_comboChoices, ElementsAre("10.0", "18.0"));
 }
 
-// Space drops the list down and ends the search; there the letters move the highlight, and Enter
+// Space after a pause drops the list down; there the letters move the highlight, and Enter
 // chooses.
 TEST_F(ListTypeAheadTest, ADroppedDownListChoosesWhatWasFoundOnEnter)
 {
     QTest::keyClicks(Combo(), "24");
+    PauseTyping();
     QTest::keyClick(Combo(), Qt::Key_Space);
     QAbstractItemView* dropped = Combo()->view();
     ASSERT_TRUE(dropped->isVisible());
@@ -210,5 +234,112 @@ TEST_F(ListTypeAheadTest, ADroppedDownListChoosesWhatWasFoundOnEnter)
     EXPECT_EQ(Combo()->currentText().toStdString(), "50.0");
     EXPECT_THAT(m_dialog.m_comboChoices, ElementsAre("20.0", "24.0", "50.0"));
 }
+
+// Camera names, the first of them sharing their first words with the names the tests type.
+const QStringList kCameraNames = {
+    "Canon 1D",   "Canon 1Ds",        "Canon 1D Mark II",    "Canon 1Ds Mark II",
+    "Nikon D1",   "Nikon D1H",        "Nikon D70",           "Nikon D70s",
+    "Nikon D100", "35 mm film 24x36", "Medium format 6x6 cm"};
+
+// The kinds of single-choice list.
+enum class Chooser { SingleList, ClosedDropDown, DroppedDropDown };
+
+void PrintTo(Chooser chooser, std::ostream* out)
+{
+    constexpr const char* names[] = {"SingleList", "ClosedDropDown", "DroppedDropDown"};
+    *out << names[static_cast<int>(chooser)];
+}
+
+// The lists of cameras, typed into as one kind of single-choice list.
+class CameraListsTest : public ListTypeAheadTest
+{
+protected:
+    QStringList Entries() const override { return kCameraNames; }
+
+    // Drops the drop-down list down for the dropped kind.
+    void Prepare(Chooser chooser)
+    {
+        if (chooser == Chooser::DroppedDropDown)
+            Combo()->showPopup();
+    }
+    // The widget that takes the keys: the list itself, or the drop-down list's dropped list
+    // while it is dropped.
+    QWidget* KeysTo(Chooser chooser)
+    {
+        if (chooser == Chooser::SingleList)
+            return SingleList();
+        return Combo()->view()->isVisible() ? static_cast<QWidget*>(Combo()->view()) : Combo();
+    }
+    // The entry the caret stands on: in a drop-down list the entry chosen, or the one
+    // highlighted while it is dropped.
+    std::string Found(Chooser chooser)
+    {
+        if (chooser == Chooser::SingleList)
+            return Text(SingleList()->currentIndex());
+        if (Combo()->view()->isVisible())
+            return Text(Combo()->view()->currentIndex());
+        return Combo()->currentText().toStdString();
+    }
+};
+
+// A name typed, and the camera it leads to.
+struct NameCase {
+    const char* typed;
+    const char* found;
+};
+
+void PrintTo(const NameCase& name, std::ostream* out)
+{
+    *out << '"' << name.typed << '"';
+}
+
+class CameraNameTypeAheadTest : public CameraListsTest,
+                                public testing::WithParamInterface<std::tuple<Chooser, NameCase>>
+{
+};
+
+// A camera's name typed in quick succession leads to that camera, its spaces and all; a closed
+// drop-down list stays closed and has chosen it.
+TEST_P(CameraNameTypeAheadTest, ANameWithSpacesLeadsToItsEntry)
+{
+    const auto& [chooser, name] = GetParam();
+    Prepare(chooser);
+    QTest::keyClicks(KeysTo(chooser), name.typed);
+    EXPECT_EQ(Found(chooser), name.found);
+    EXPECT_EQ(Combo()->view()->isVisible(), chooser == Chooser::DroppedDropDown);
+    if (chooser == Chooser::ClosedDropDown) {
+        EXPECT_THAT(m_dialog.m_comboChoices, testing::Contains(name.found));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, CameraNameTypeAheadTest,
+    testing::Combine(testing::Values(Chooser::SingleList, Chooser::ClosedDropDown,
+                                     Chooser::DroppedDropDown),
+                     testing::Values(NameCase{"Nikon D70", "Nikon D70"},
+                                     NameCase{"35 mm film", "35 mm film 24x36"},
+                                     NameCase{"Canon 1D Mark II", "Canon 1D Mark II"})));
+
+class CameraPauseTypeAheadTest : public CameraListsTest, public testing::WithParamInterface<Chooser>
+{
+};
+
+// After a pause Space is no letter of a search: it does what it does alone (it drops a closed
+// drop-down list down), and the letters after it start a new search.
+TEST_P(CameraPauseTypeAheadTest, AfterAPauseSpaceStartsNoSearch)
+{
+    const Chooser chooser = GetParam();
+    Prepare(chooser);
+    QTest::keyClicks(KeysTo(chooser), "Nikon");
+    PauseTyping();
+    QTest::keyClick(KeysTo(chooser), Qt::Key_Space);
+    EXPECT_EQ(Combo()->view()->isVisible(), chooser != Chooser::SingleList);
+    QTest::keyClicks(KeysTo(chooser), "35");
+    EXPECT_EQ(Found(chooser), "35 mm film 24x36");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, CameraPauseTypeAheadTest,
+                         testing::Values(Chooser::SingleList, Chooser::ClosedDropDown,
+                                         Chooser::DroppedDropDown));
 
 } // namespace
