@@ -1,5 +1,7 @@
 # Holds every #include of the rooms to the dependency rule (DependencyRule.cmake): a file may
-# include its own room and the rooms its room uses, and only the Qt room includes Qt headers.
+# include its own room and the rooms its room uses, and only the Qt room includes Qt headers. An
+# include names its header in quotes or angle brackets, from the project's folder or, in quotes,
+# from the including file's folder ("../window/Wnd.h"), as the compiler finds it.
 # platform/'s folders are held to their own table the same way. Each table must list a room
 # after every room it uses, so that no circle can form. Tests and benchmarks are outside the
 # rule. Prints each breach as file:line and fails.
@@ -8,6 +10,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/DependencyRule.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
     message(FATAL_ERROR "Give the project's folder: -DSOURCE_DIR=<folder>")
@@ -37,9 +40,19 @@ function(check_order)
     set(breaches ${breaches} PARENT_SCOPE)
 endfunction()
 
-# The includes of `FILES` (of room `ROOM` in folder `FOLDER`, which uses `USES`) name rooms of
-# `ROOMS` as "<PREFIX><room>/...": each must be the room itself or one it uses. Qt headers only
-# with `QT`.
+# The header `header` that `file` includes in quotes or angle brackets (`quote`), as a path from
+# the project's folder: the compiler looks for a quoted one beside the including file first.
+function(included_path file quote header variable)
+    cmake_path(GET file PARENT_PATH folder)
+    if(quote STREQUAL "\"" AND EXISTS "${SOURCE_DIR}/${folder}/${header}")
+        cmake_path(SET header NORMALIZE "${folder}/${header}")
+    endif()
+    set(${variable} "${header}" PARENT_SCOPE)
+endfunction()
+
+# The includes of `FILES` (of room `ROOM` in folder `FOLDER`, which uses `USES`) that lead to
+# rooms of `ROOMS`, at "<PREFIX><room>/...", must lead to the room itself or one it uses. Qt
+# headers only with `QT`.
 function(check_includes)
     cmake_parse_arguments(PARSE_ARGV 0 room "QT" "ROOM;FOLDER;PREFIX" "ROOMS;USES;FILES")
     set(allowed ${room_ROOM} ${room_USES})
@@ -48,10 +61,7 @@ function(check_includes)
         set(uses "no other room")
     endif()
     foreach(file IN LISTS room_FILES)
-        file(READ "${SOURCE_DIR}/${file}" content)
-        # One list element a line: characters that mean something to CMake lists go first.
-        string(REGEX REPLACE "[][;\\\\]" "_" content "${content}")
-        string(REPLACE "\n" ";" lines "${content}")
+        source_lines("${SOURCE_DIR}/${file}" lines)
         set(number 0)
         foreach(line IN LISTS lines)
             math(EXPR number "${number} + 1")
@@ -60,9 +70,13 @@ function(check_includes)
             endif()
             set(quote "${CMAKE_MATCH_1}")
             set(header "${CMAKE_MATCH_2}")
-            if(quote STREQUAL "\"" AND header MATCHES "^${room_PREFIX}([^/]+)/")
+            included_path("${file}" "${quote}" "${header}" path)
+            set(used "")
+            if(path MATCHES "^${room_PREFIX}([^/]+)/")
                 set(used "${CMAKE_MATCH_1}")
-                if(used IN_LIST room_ROOMS AND NOT used IN_LIST allowed)
+            endif()
+            if(used IN_LIST room_ROOMS)
+                if(NOT used IN_LIST allowed)
                     breach("${file}:${number}: ${room_FOLDER} may not include ${header}: it "
                            "uses ${uses}")
                 endif()
