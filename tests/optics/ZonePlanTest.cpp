@@ -120,7 +120,11 @@ TEST(ZonePlan, TheStopToSetAndTheStackStopComeFromTheList)
             EXPECT_LT(FNumberOf(CalculatorFStops[*plan.stop - 1]), plan.exact.fNumber);
         }
         EXPECT_LE(plan.limitsAtStop.nearMm, c.nearMm * (1 + 1e-12));
-        EXPECT_TRUE(plan.limitsAtStop.farIsInfinite || plan.limitsAtStop.farMm >= c.farMm);
+        if (c.farMm == kInfinity) {
+            EXPECT_TRUE(plan.limitsAtStop.farIsInfinite) << c.nearMm;
+        } else {
+            EXPECT_TRUE(plan.limitsAtStop.farIsInfinite || plan.limitsAtStop.farMm >= c.farMm);
+        }
     }
 }
 
