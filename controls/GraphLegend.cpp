@@ -72,6 +72,65 @@ std::string SharedPrefix(std::span<const std::string> labels)
     return allKeepSome ? std::string(prefix) : std::string();
 }
 
+// A legend's entries measured in the DC's font: a line each, a swatch and its label.
+struct EntrySizes {
+    int lineHeight = 0;
+    int swatchWidth = 0;
+    int labelIndent = 0; // from an entry's left to its label's
+    int columnWidth = 0;
+    int columnGap = 0;
+    std::vector<std::string> labels; // as shown
+    std::vector<int> labelWidths;
+};
+
+// The entries of `labels` shorn of `prefix`, measured in the DC's font.
+EntrySizes MeasureEntries(CDC& dc, std::span<const std::string> labels, const std::string& prefix)
+{
+    EntrySizes sizes;
+    sizes.lineHeight = dc.GetTextExtent("0").cy;
+    sizes.swatchWidth = std::max(2 * sizes.lineHeight, kShortestSwatch);
+    sizes.labelIndent = sizes.swatchWidth + sizes.lineHeight / 3;
+    sizes.columnGap = sizes.lineHeight;
+    int widestLabel = 0;
+    for (const std::string& label : labels) {
+        sizes.labels.push_back(label.substr(prefix.size()));
+        sizes.labelWidths.push_back(dc.GetTextExtent(sizes.labels.back()).cx);
+        widestLabel = std::max(widestLabel, sizes.labelWidths.back());
+    }
+    sizes.columnWidth = sizes.labelIndent + widestLabel;
+    return sizes;
+}
+
+// The entries' places, down columns of `rows` rows from `topLeft`.
+std::vector<LegendEntryPlace> PlaceEntries(const EntrySizes& sizes, CPoint topLeft, int rows)
+{
+    std::vector<LegendEntryPlace> places;
+    for (int k = 0; k < static_cast<int>(sizes.labels.size()); ++k) {
+        const int x = topLeft.x + (k / rows) * (sizes.columnWidth + sizes.columnGap);
+        const int y = topLeft.y + (k % rows) * sizes.lineHeight;
+        const int labelLeft = x + sizes.labelIndent;
+        const int labelWidth = sizes.labelWidths[static_cast<std::size_t>(k)];
+        places.push_back({{x, y, x + sizes.swatchWidth, y + sizes.lineHeight},
+                          {labelLeft, y, labelLeft + labelWidth, y + sizes.lineHeight},
+                          {x, y, x + sizes.columnWidth, y + sizes.lineHeight}});
+    }
+    return places;
+}
+
+// The lines of the marks' title in a legend `width` wide from `left`, the marks' swatch at
+// `markTop`: beside the swatch where the title's words fit there, else under it.
+std::vector<PlacedText> FlowMarkTitle(CDC& dc, std::string_view markTitle, int narrowestTitle,
+                                      const EntrySizes& sizes, int left, int markTop, int width)
+{
+    if (markTitle.empty())
+        return {};
+    const TextRun run{markTitle, 0};
+    if (sizes.labelIndent + narrowestTitle <= width)
+        return FlowText(dc, {&run, 1}, {left + sizes.labelIndent, markTop},
+                        width - sizes.labelIndent);
+    return FlowText(dc, {&run, 1}, {left, markTop + sizes.lineHeight}, width);
+}
+
 // The legend in the font `fontHeight` high, with labels shorn of `prefix`, in the fewest columns
 // that fit the height of `room`; nothing when that is wider than `maxWidth`.
 std::optional<LegendLayout> LayoutIn(CDC& dc, std::span<const std::string> labels,
@@ -80,39 +139,21 @@ std::optional<LegendLayout> LayoutIn(CDC& dc, std::span<const std::string> label
                                      const std::string& prefix)
 {
     const LegendFont selected(dc, font, fontHeight);
-    const int lineHeight = dc.GetTextExtent("0").cy;
-    const int swatchWidth = std::max(2 * lineHeight, kShortestSwatch);
-    const int textIndent = swatchWidth + lineHeight / 3;
-    std::vector<std::string> shown;
-    int labelWidth = 0;
-    for (const std::string& label : labels) {
-        shown.push_back(label.substr(prefix.size()));
-        labelWidth = std::max(labelWidth, dc.GetTextExtent(shown.back()).cx);
-    }
-    const int columnWidth = textIndent + labelWidth;
-    const int columnGap = lineHeight;
-    const int headingRows = prefix.empty() ? 0 : 1;
+    EntrySizes sizes = MeasureEntries(dc, labels, prefix);
+    const int entriesTop = room.top + (prefix.empty() ? 0 : sizes.lineHeight);
     const int narrowestTitle = markTitle.empty() ? 0 : NarrowestFlowWidth(dc, markTitle);
     const int count = static_cast<int>(labels.size());
     for (int columns = 1; columns <= count; ++columns) {
-        const int rows = (count + columns - 1) / columns;
         const int width =
-            std::max(columns * columnWidth + (columns - 1) * columnGap, narrowestTitle);
+            std::max(columns * sizes.columnWidth + (columns - 1) * sizes.columnGap, narrowestTitle);
         if (width > maxWidth)
             return std::nullopt;
+        const int rows = (count + columns - 1) / columns;
         const int left = room.right - width;
-        const int entriesBottom = room.top + (headingRows + rows) * lineHeight;
-        const int markTop = entriesBottom + lineHeight / 2;
-        std::vector<PlacedText> markLines;
-        if (!markTitle.empty()) {
-            // The title beside its line where its words fit there, else under it.
-            const TextRun run{markTitle, 0};
-            const bool beside = textIndent + narrowestTitle <= width;
-            markLines = FlowText(
-                dc, {&run, 1},
-                {beside ? left + textIndent : left, beside ? markTop : markTop + lineHeight},
-                beside ? width - textIndent : width);
-        }
+        const int entriesBottom = entriesTop + rows * sizes.lineHeight;
+        const int markTop = entriesBottom + sizes.lineHeight / 2;
+        std::vector<PlacedText> markLines =
+            FlowMarkTitle(dc, markTitle, narrowestTitle, sizes, left, markTop, width);
         const int bottom = markLines.empty() ? entriesBottom : markLines.back().box.bottom;
         if (bottom > room.bottom)
             continue;
@@ -121,19 +162,12 @@ std::optional<LegendLayout> LayoutIn(CDC& dc, std::span<const std::string> label
         layout.area = {left, room.top, room.right, bottom};
         layout.fontHeight = fontHeight;
         layout.heading = prefix;
-        layout.headingBox = {left, room.top, room.right, room.top + lineHeight};
-        for (int k = 0; k < count; ++k) {
-            const int x = left + (k / rows) * (columnWidth + columnGap);
-            const int y = room.top + (headingRows + k % rows) * lineHeight;
-            const int textWidth = dc.GetTextExtent(shown[static_cast<std::size_t>(k)]).cx;
-            layout.entries.push_back(
-                {{x, y, x + swatchWidth, y + lineHeight},
-                 {x + textIndent, y, x + textIndent + textWidth, y + lineHeight},
-                 {x, y, x + columnWidth, y + lineHeight}});
-        }
-        layout.labels = std::move(shown);
+        layout.headingBox = {left, room.top, room.right, room.top + sizes.lineHeight};
+        layout.entries = PlaceEntries(sizes, {left, entriesTop}, rows);
+        layout.labels = std::move(sizes.labels);
         if (!markLines.empty())
-            layout.markSwatch = {left, markTop, left + swatchWidth, markTop + lineHeight};
+            layout.markSwatch = {left, markTop, left + sizes.swatchWidth,
+                                 markTop + sizes.lineHeight};
         layout.markTitle = std::move(markLines);
         return layout;
     }
