@@ -11,6 +11,7 @@
 #include "platform/system/Exception.h"
 #include "platform/system/File.h"
 #include "platform/window/DisabledWindow.h"
+#include "platform/window/ExceptionReport.h"
 #include "platform/window/FileDialog.h"
 #include "print/ListCtrlPrint.h"
 #include "res/Strings.h"
@@ -43,7 +44,7 @@ void WriteFile(const std::string& path, std::string_view bytes)
         file.Write(bytes.data(), bytes.size());
         file.Close();
     } catch (const CException& error) {
-        error.ReportError();
+        ReportError(error);
     }
 }
 
@@ -113,7 +114,7 @@ void SaveChartAsCsv(const CReportCtrl& list, CWnd& owner, std::string_view name)
         file.Write(block.data(), block.size());
         file.Close();
     } catch (const CException& error) {
-        error.ReportError();
+        ReportError(error);
     }
 }
 

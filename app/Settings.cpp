@@ -6,6 +6,7 @@
 #include "platform/system/FileException.h"
 #include "platform/system/ModulePath.h"
 #include "platform/system/UserFolders.h"
+#include "platform/window/ExceptionReport.h"
 
 #include <filesystem>
 
@@ -25,7 +26,7 @@ bool Transfer(CDataState& state, unsigned openFlags, CArchive::Mode mode)
         file.Close();
         return true;
     } catch (const CException& error) {
-        error.ReportError();
+        ReportError(error);
         return false;
     }
 }

@@ -1,7 +1,6 @@
 #include "print/ListPrintSetup.h"
 
 #include "platform/print/PrintDialog.h"
-#include "platform/window/WinApp.h"
 #include "res/Dialogs.h"
 
 namespace
@@ -67,7 +66,7 @@ void CListPrintSetup::OnPrinterSetup()
 {
     CPrintDialog dialog(true, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS |
                                   PD_HIDEPRINTTOFILE | PD_NOSELECTION);
-    AfxGetApp()->DoPrintDialog(&dialog);
+    DoPrintDialog(dialog);
 }
 
 bool CListPrintSetup::ReadPages()

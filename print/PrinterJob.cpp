@@ -51,10 +51,7 @@ bool CPrinterJob::RunPrintDialog(CPrintInfo* pInfo)
     PRINTDLG& block = pInfo->m_pPD->m_pd;
     block.nFromPage = block.nMinPage;
     block.nToPage = block.nMaxPage;
-    CWinApp* application = AfxGetApp();
-    const int result =
-        application ? application->DoPrintDialog(pInfo->m_pPD.get()) : pInfo->m_pPD->DoModal();
-    return result == IDOK && block.hDC != nullptr;
+    return DoPrintDialog(*pInfo->m_pPD) == IDOK && block.hDC != nullptr;
 }
 
 void CPrinterJob::UpdateContinuePrinting(CPrintInfo* pInfo)

@@ -182,9 +182,7 @@ void CPrintDialog::CreatePrinterDC()
     m_pd.hDC = m_device.get();
 }
 
-// The application object lives in the window system, below the printers: its printing member is
-// defined here, beside the dialog it runs.
-int CWinApp::DoPrintDialog(CPrintDialog* dialog)
+int DoPrintDialog(CPrintDialog& dialog)
 {
-    return dialog->DoModal();
+    return dialog.DoModal();
 }

@@ -105,6 +105,10 @@ private:
     std::unique_ptr<PrinterDevice> m_device;
 };
 
+// Runs `dialog` on the program's printer selection, which the whole run shares: each dialog
+// starts from the last choice, and an accepted one keeps its choice for later jobs.
+int DoPrintDialog(CPrintDialog& dialog);
+
 // Test seam: while a hook is set, a printer dialog is not shown; the hook gets it, may choose a
 // printer and pages as the user would, and returns IDOK or IDCANCEL. An empty hook shows the real
 // dialog again.

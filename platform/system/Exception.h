@@ -1,7 +1,8 @@
 #pragma once
 
 // The base of the errors the platform's file classes throw. Callers catch it by reference and
-// tell the user with ReportError; the derived classes carry the cause and give its text.
+// tell the user with ReportError (window/ExceptionReport.h); the derived classes carry the cause
+// and give its text.
 
 #include <string>
 
@@ -12,10 +13,6 @@ public:
 
     // The standard text of the error, ready to show.
     virtual std::string GetErrorMessage() const = 0;
-
-    // Shows the text in a box with one OK button and the warning icon, captioned with the
-    // application's name. Defined with the message boxes (window/ExceptionReport.cpp).
-    void ReportError() const;
 
 protected:
     CException() = default;

@@ -1,8 +1,9 @@
+#include "platform/window/ExceptionReport.h"
+
 #include "platform/system/Exception.h"
 #include "platform/window/WinApp.h"
 
-// The file classes below the window system only throw; telling the user takes its message box.
-void CException::ReportError() const
+void ReportError(const CException& error)
 {
-    AfxMessageBox(GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(error.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
 }

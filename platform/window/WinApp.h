@@ -7,7 +7,6 @@
 
 #include <string_view>
 
-class CPrintDialog;
 class CWnd;
 
 class CWinApp
@@ -24,11 +23,6 @@ public:
     // The per-user profile's company key; nothing is written under it.
     void SetRegistryKey(std::string_view company);
     void LoadStdProfileSettings(unsigned recentFileCount);
-
-    // Runs `dialog` on the program's printer selection, which the whole run shares: each dialog
-    // starts from the last choice, and an accepted one keeps its choice for later jobs. Defined
-    // with the print dialog (print/PrintDialog.cpp), above the window system.
-    int DoPrintDialog(CPrintDialog* dialog);
 
     CWnd* m_pMainWnd = nullptr;
 };
