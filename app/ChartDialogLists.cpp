@@ -1,5 +1,6 @@
 #include "app/ChartDialogLists.h"
 
+#include "app/ChartMemory.h"
 #include "controls/ReportCtrl.h"
 #include "platform/controls/ListBox.h"
 #include "platform/dialog/Dialog.h"
@@ -58,12 +59,18 @@ void SelectEntries(CListBox& list, const std::vector<std::string>& texts)
     list.SelectItems(std::move(entries));
 }
 
-int ChartLayoutWidth(const CReportCtrl& list, const CDialog& dialog)
+int ReplaceChart(CReportCtrl& list, int columnCount, const CDialog& dialog, ChartMemory& memory,
+                 const std::function<charts::ChartTable(int width)>& build)
 {
+    memory.KeepColumnWidths(list);
     CRect client;
     list.GetClientRect(&client);
     // The list grows with the dialog's width.
-    return client.Width() - dialog.GetGrowth().cx;
+    const int width = client.Width() - dialog.GetGrowth().cx;
+    ClearChart(list, columnCount);
+    const int columns = ShowChart(list, build(width));
+    memory.RestoreColumnWidths(list);
+    return columns;
 }
 
 void ClearChart(CReportCtrl& list, int columnCount)

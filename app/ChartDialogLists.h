@@ -6,9 +6,11 @@
 #include "charts/ChartTable.h"
 #include "charts/FStopTable.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+class ChartMemory;
 class CDialog;
 class CListBox;
 class CReportCtrl;
@@ -23,10 +25,13 @@ std::vector<std::string> SelectedTexts(const CListBox& list);
 // others stay as they are.
 void SelectEntries(CListBox& list, const std::vector<std::string>& texts);
 
-// The width the next chart's columns are laid out for: the client width of `list` in `dialog` at
-// its template size. A chart, and so its print, is the same however large the user made the
-// window, and a larger window shows more of a wide chart's columns.
-int ChartLayoutWidth(const CReportCtrl& list, const CDialog& dialog);
+// Shows in `list` of `dialog` the chart `build` lays out for a width in place of the chart of
+// `columnCount` columns it showed, and returns the new column count. The width is the list's
+// client width at the dialog's template size: a chart, and so its print, is the same however
+// large the user made the window, and a larger window shows more of a wide chart's columns. The
+// columns keep the widths the user gave their headings, which `memory` keeps.
+int ReplaceChart(CReportCtrl& list, int columnCount, const CDialog& dialog, ChartMemory& memory,
+                 const std::function<charts::ChartTable(int width)>& build);
 
 // Deletes the `columnCount` columns the chart list holds and all its rows.
 void ClearChart(CReportCtrl& list, int columnCount);

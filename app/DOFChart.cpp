@@ -236,9 +236,6 @@ void CDOFChart::TellAboutRange(std::string_view start, std::string_view end, std
 
 void CDOFChart::OnGenerateChart()
 {
-    m_memory.KeepColumnWidths(m_listChart);
-    const int width = ChartLayoutWidth(m_listChart, *this);
-    ClearChart(m_listChart, m_nChartColumns);
     charts::ChartInputs inputs;
     inputs.unit = m_nUnits;
     inputs.circleOfConfusionMm = m_dCoC;
@@ -246,10 +243,10 @@ void CDOFChart::OnGenerateChart()
     // The last chart's curves go before the next one's are made.
     m_graphChart.SetData({});
     charts::DofCurves curves;
-    m_nChartColumns = ShowChart(m_listChart, charts::BuildDofTable(SelectedTexts(m_listDistance),
-                                                                   SelectedFStops(m_listFStop),
-                                                                   inputs, width, &curves));
-    m_memory.RestoreColumnWidths(m_listChart);
+    m_nChartColumns = ReplaceChart(m_listChart, m_nChartColumns, *this, m_memory, [&](int width) {
+        return charts::BuildDofTable(SelectedTexts(m_listDistance), SelectedFStops(m_listFStop),
+                                     inputs, width, &curves);
+    });
     m_graphChart.SetData(GraphOf(std::move(curves), m_strUnits));
 }
 

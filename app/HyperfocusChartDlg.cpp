@@ -105,16 +105,13 @@ bool HyperfocusChartDlg::OnCmdMsg(int id, Notify code)
 
 void HyperfocusChartDlg::OnGenerateChart()
 {
-    m_memory.KeepColumnWidths(m_listChart);
-    const int width = ChartLayoutWidth(m_listChart, *this);
-    ClearChart(m_listChart, m_nChartColumns);
     charts::ChartInputs inputs;
     inputs.unit = m_nUnits;
     inputs.circleOfConfusionMm = m_dCoC;
-    m_nChartColumns = ShowChart(
-        m_listChart, charts::BuildHyperfocalTable(SelectedTexts(m_listLens),
-                                                  SelectedFStops(m_listFStop), inputs, width));
-    m_memory.RestoreColumnWidths(m_listChart);
+    m_nChartColumns = ReplaceChart(m_listChart, m_nChartColumns, *this, m_memory, [&](int width) {
+        return charts::BuildHyperfocalTable(SelectedTexts(m_listLens), SelectedFStops(m_listFStop),
+                                            inputs, width);
+    });
 }
 
 void HyperfocusChartDlg::OnPrintChart()

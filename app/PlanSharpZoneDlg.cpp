@@ -278,12 +278,9 @@ void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
         MessageBox(charts::TooManyFramesMessage(stack.frameCount), kValidationCaption, MB_OK);
         return;
     }
-    m_memory.KeepColumnWidths(m_listFrames);
-    const int width = ChartLayoutWidth(m_listFrames, *this);
-    ClearChart(m_listFrames, m_listColumns);
-    m_listColumns =
-        ShowChart(m_listFrames, charts::BuildStackTable(stack.frames, m_inputs.unit, width));
-    m_memory.RestoreColumnWidths(m_listFrames);
+    m_listColumns = ReplaceChart(m_listFrames, m_listColumns, *this, m_memory, [&](int width) {
+        return charts::BuildStackTable(stack.frames, m_inputs.unit, width);
+    });
     const text::NumberFormatSettings settings = text::UserNumberFormatSettings();
     m_picture.SetPicture(StackPicture(stack, zone, m_inputs.unit, settings));
     m_planned = PlannedStack{
