@@ -142,9 +142,11 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
     const charts::DistanceList distances = charts::MakeDistanceList(
         DistanceRangeField(options, "start", "1.0"), DistanceRangeField(options, "end", "100.0"),
         step, charts::kMaxDistanceEntries);
+    std::vector<std::string> notes;
     if (distances.reachedLimit)
-        err << kMessagePrefix << "note: the distance list stops at " << charts::kMaxDistanceEntries
-            << " entries; choose a larger --step or a shorter range\n";
+        notes.push_back("the distance list stops at " +
+                        std::to_string(charts::kMaxDistanceEntries) +
+                        " entries; choose a larger --step or a shorter range");
 
     const std::vector<std::string> selected =
         SelectTexts(distances.entries, options.All("distance"), "distance");
@@ -152,7 +154,7 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
         charts::BuildDofTable(selected, SelectChartFStops(options), inputs, kChartWidth),
         charts::DofChartHeader(inputs.unitsText, inputs.cameraName, inputs.focalLengthText,
                                inputs.circleOfConfusionText),
-        options, out, err);
+        options, out, err, notes);
 }
 
 int ListCameras(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)

@@ -66,9 +66,11 @@ int WriteResults(std::ostream& out, std::ostream& err, const std::function<void(
 }
 
 int OutputChart(const charts::ChartTable& chart, const std::string& header, const Options& options,
-                std::ostream& out, std::ostream& err)
+                std::ostream& out, std::ostream& err, std::span<const std::string> notes)
 {
     const std::optional<PrintTarget> target = PrintTargetOf(options);
+    for (const std::string& note : notes)
+        err << kMessagePrefix << "note: " << note << '\n';
     if (!target)
         return WriteResults(out, err, [&chart, &out] { charts::WriteCsv(chart, out); });
     return PrintChartTable(chart, header, *target, err) ? kSuccess : kOutputFailed;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <span>
 #include <string>
 
 namespace charts
@@ -26,8 +27,9 @@ inline constexpr int kChartWidth = 600;
 int WriteResults(std::ostream& out, std::ostream& err, const std::function<void()>& write);
 
 // The chart as CSV on `out`, or printed under `header` where --pdf or --printer (with --paper
-// and --landscape) say.
+// and --landscape) say. Each of `notes` goes to `err` as a "note:" line once the options are
+// known to be right, so that a refusal stays the one line it is.
 int OutputChart(const charts::ChartTable& chart, const std::string& header, const Options& options,
-                std::ostream& out, std::ostream& err);
+                std::ostream& out, std::ostream& err, std::span<const std::string> notes = {});
 
 } // namespace cli

@@ -129,11 +129,9 @@ int OutputShotList(const Options& options, const charts::PlanInputs& inputs,
     // The notes go beside the CSV, which stays a table, and into the printed header.
     const std::vector<std::string> notes =
         charts::StackNotes(stack, stop.label, stop.fNumber, inputs);
-    for (const std::string& note : notes)
-        err << kMessagePrefix << "note: " << note << '\n';
     return OutputChart(charts::BuildStackTable(stack.frames, inputs.unit, kChartWidth),
                        charts::StackPlanHeader(inputs, stop.label, zone, overlap, notes), options,
-                       out, err);
+                       out, err, notes);
 }
 
 } // namespace

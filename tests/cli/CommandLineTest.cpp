@@ -230,6 +230,19 @@ TEST(CommandLine, DistanceListLimitIsANoteNotAFailure)
     EXPECT_EQ(run.exitCode, cli::kSuccess);
     EXPECT_THAT(run.err, StartsWith("mirsekdof-cli: note: the distance list stops at 100000 "
                                     "entries"));
+    // A chart refused is refused alone: the note belongs to a chart that is made.
+    const std::vector<std::string_view> longList = {"dof",  "--camera", "27",  "--unit",
+                                                    "feet", "--focal",  "50",  "--end",
+                                                    "1e12", "--step",   "0.05"};
+    for (const auto& [extra, names] :
+         {std::pair<std::vector<std::string_view>, const char*>{{"--fstop", "f/8.5"},
+                                                                "unknown f-stop 'f/8.5'"},
+          {{"--distance", "0.5"}, "unknown distance '0.5'"},
+          {{"--pdf", "a.pdf", "--printer", "office"}, "give --pdf or --printer, not both"}}) {
+        std::vector<std::string_view> args = longList;
+        args.insert(args.end(), extra.begin(), extra.end());
+        ExpectRefusal(RunCli(args), names);
+    }
 }
 
 TEST(CommandLine, OutputThatCannotBeWrittenIsOneLineAndExitCodeOne)
