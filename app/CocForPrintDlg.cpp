@@ -1,6 +1,6 @@
 #include "app/CocForPrintDlg.h"
 
-#include "optics/CameraTable.h"
+#include "optics/CameraFormat.h"
 #include "optics/OutputCoc.h"
 #include "platform/window/MessageBox.h"
 #include "res/Dialogs.h"
@@ -51,9 +51,9 @@ CocForPrintDlg::CocForPrintDlg(CWnd* parent)
 {
 }
 
-void CocForPrintDlg::SetCamera(const optics::CameraInfo& camera, optics::DistanceUnit unit)
+void CocForPrintDlg::SetCamera(const optics::CameraFormat& camera, optics::DistanceUnit unit)
 {
-    m_camera = &camera;
+    m_camera = camera;
     m_unit = unit;
 }
 
@@ -87,7 +87,7 @@ const MessageMap* CocForPrintDlg::GetMessageMap() const
 bool CocForPrintDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_COC_CAMERA, m_camera->name);
+    SetDlgItemText(IDC_COC_CAMERA, m_camera.name);
     for (std::string_view method : kMethods)
         m_comboMethod.AddString(method);
     m_comboMethod.SetCurSel(m_memory.Text(kMethod, "") == "pixels" ? kPixelsMethod : 0);
@@ -121,7 +121,7 @@ CocForPrintDlg::Outcome CocForPrintDlg::Compute() const
         const std::optional<double> pixels = PositiveNumber(m_editPixels);
         if (!pixels)
             return {"", "", "Enter how many pixels a blur circle spans."};
-        coc = optics::CocForPixels(*m_camera, *pixels);
+        coc = optics::CocForPixels(m_camera, *pixels);
         if (!coc)
             return {"", "", "Film has no pixels: base the circle of confusion on a print."};
     } else {
@@ -136,10 +136,9 @@ CocForPrintDlg::Outcome CocForPrintDlg::Compute() const
         const double unitMm =
             optics::kPrintUnits[static_cast<std::size_t>(std::max(0, m_comboPrintUnit.GetCurSel()))]
                 .millimetres;
-        coc =
-            optics::CocForPrint(*m_camera, {*width * unitMm, *height * unitMm, *viewing, *acuity});
+        coc = optics::CocForPrint(m_camera, {*width * unitMm, *height * unitMm, *viewing, *acuity});
     }
-    const optics::ReferenceChoice choice = optics::ReferenceFor(*coc, m_camera->cropFactor);
+    const optics::ReferenceChoice choice = optics::ReferenceFor(*coc, m_camera.cropFactor);
     return {text::FormatLocalNumber(text::FormatFixed(*coc, 4), 4), choice.text, choice.note};
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/ChartMemory.h"
 #include "controls/AMSNumericEdit.h"
+#include "optics/CameraFormat.h"
 #include "optics/DistanceUnit.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/dialog/Dialog.h"
@@ -16,7 +17,6 @@
 
 namespace optics
 {
-struct CameraInfo;
 }
 
 class CocForPrintDlg : public CDialog
@@ -25,7 +25,7 @@ public:
     explicit CocForPrintDlg(CWnd* parent = nullptr);
 
     // The calculator's format, and its unit, which chooses centimetres or inches for the print.
-    void SetCamera(const optics::CameraInfo& camera, optics::DistanceUnit unit);
+    void SetCamera(const optics::CameraFormat& camera, optics::DistanceUnit unit);
 
     // The reference to select, after OK (DoModal returned IDOK): "0.0266".
     const std::string& Reference() const { return m_reference; }
@@ -49,7 +49,7 @@ private:
     bool BasedOnPixels() const;
     void Remember();
 
-    const optics::CameraInfo* m_camera = nullptr;
+    optics::CameraFormat m_camera;
     optics::DistanceUnit m_unit = optics::DistanceUnit::Feet;
     std::string m_reference;
 

@@ -10,6 +10,7 @@
 #include "app/Settings.h"
 #include "charts/ChartLists.h"
 #include "optics/CalculatorFStops.h"
+#include "optics/CameraFormat.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
 #include "optics/Diffraction.h"
@@ -375,7 +376,7 @@ void CDUVUzizDlg::OnCocForPrint()
     if (!RequireSelections({&m_comboCamera, &m_comboUnits, &m_comboCoCReference}))
         return;
     CocForPrintDlg coc;
-    coc.SetCamera(SelectedCamera(), SelectedUnit());
+    coc.SetCamera(optics::TableFormat(SelectedCamera()), SelectedUnit());
     if (coc.DoModal() != IDOK)
         return;
     SelectExactly(m_comboCoCReference, coc.Reference());

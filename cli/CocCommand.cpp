@@ -57,7 +57,7 @@ optics::PrintViewing PrintOf(const Options& options)
     return viewing;
 }
 
-double PixelsCoc(const optics::CameraInfo& camera, const Options& options)
+double PixelsCoc(const optics::CameraFormat& camera, const Options& options)
 {
     for (const std::string_view name : kPrintOptions) {
         if (options.Has(name))
@@ -77,7 +77,7 @@ int CocForOutput(std::span<const std::string_view> args, std::ostream& out, std:
     static constexpr std::array<OptionSpec, 6> kOptions = {
         {{"camera"}, {"print"}, {"print-unit"}, {"viewing"}, {"acuity"}, {"pixels-per-blur"}}};
     const Options options(args, kOptions);
-    const optics::CameraInfo& camera = ParseCamera(options.Required("camera"));
+    const optics::CameraFormat camera = ParseCamera(options.Required("camera"));
     const bool byPrint = options.Has("print");
     if (byPrint == options.Has("pixels-per-blur"))
         throw UsageError(byPrint ? "give --print or --pixels-per-blur, not both"

@@ -4,6 +4,7 @@
 #include "cli/Messages.h"
 #include "cli/NumberOptions.h"
 #include "optics/CalculatorFStops.h"
+#include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
 #include "text/ClassicNumberText.h"
 
@@ -27,19 +28,19 @@ std::string Lowercase(std::string_view text)
     return lower;
 }
 
-const optics::CameraInfo& ParseCamera(std::string_view text)
+optics::CameraFormat ParseCamera(std::string_view text)
 {
     const bool isIndex = !text.empty() && std::all_of(text.begin(), text.end(),
                                                       [](char c) { return c >= '0' && c <= '9'; });
     if (isIndex) {
         const int index = text::ReadInt(text);
         if (index >= 0 && static_cast<std::size_t>(index) < optics::CameraTable.size())
-            return optics::CameraTable[static_cast<std::size_t>(index)];
+            return optics::TableFormat(optics::CameraTable[static_cast<std::size_t>(index)]);
     } else {
         const std::string wanted = Lowercase(text);
         for (const optics::CameraInfo& camera : optics::CameraTable) {
             if (Lowercase(camera.name) == wanted)
-                return camera;
+                return optics::TableFormat(camera);
         }
     }
     throw UsageError("unknown camera " + Quoted(text) + " (see 'mirsekdof-cli cameras')");
@@ -81,7 +82,7 @@ std::optional<double> ReadCalculatorField(std::string_view option, std::string_v
 
 charts::ChartInputs ChartInputsOf(const Options& options)
 {
-    const optics::CameraInfo& camera = ParseCamera(options.Required("camera"));
+    const optics::CameraFormat camera = ParseCamera(options.Required("camera"));
     const double reference = RequireNumber(
         "--coc-ref", options.Get("coc-ref", kDefaultCocReference), NumberRange::Positive);
     charts::ChartInputs inputs;

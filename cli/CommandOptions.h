@@ -6,7 +6,7 @@
 
 #include "charts/ChartBuilders.h"
 #include "cli/Options.h"
-#include "optics/CameraTable.h"
+#include "optics/CameraFormat.h"
 #include "optics/DistanceUnit.h"
 
 #include <optional>
@@ -21,7 +21,7 @@ inline constexpr std::string_view kDefaultCocReference = "0.0310";
 std::string Lowercase(std::string_view text);
 
 // A name from 'mirsekdof-cli cameras' in any case, or its index.
-const optics::CameraInfo& ParseCamera(std::string_view text);
+optics::CameraFormat ParseCamera(std::string_view text);
 
 // A name of the calculator's unit list, in any case.
 optics::DistanceUnit ParseUnit(std::string_view text);

@@ -2,18 +2,20 @@
 # nothing else, and only rooms listed before it, so that no circle can form. The build links each
 # room's library to exactly these (Rooms.cmake), and the include check (CheckIncludeRule.cmake, run
 # with the tests) holds every #include to the same table. Only platform/ includes Qt.
-set(MIRSEKDOF_ROOMS text optics charts platform res controls print app cli)
+set(MIRSEKDOF_ROOMS text optics charts gear platform res controls print app cli)
 set(MIRSEKDOF_ROOM_USES_text "")
 set(MIRSEKDOF_ROOM_USES_optics text)
 set(MIRSEKDOF_ROOM_USES_charts optics text)
+# The lens database, read through lensfun, feeds optics/ with formats; optics/ never sees it.
+set(MIRSEKDOF_ROOM_USES_gear optics text)
 set(MIRSEKDOF_ROOM_USES_platform text)
 set(MIRSEKDOF_ROOM_USES_res platform)
 set(MIRSEKDOF_ROOM_USES_controls platform res text)
 set(MIRSEKDOF_ROOM_USES_print controls platform res text)
-set(MIRSEKDOF_ROOM_USES_app text optics charts platform res controls print)
+set(MIRSEKDOF_ROOM_USES_app text optics charts gear platform res controls print)
 # The command line prints through the print room's page layout and the platform's printer, and
 # footers its pages with the maker's address the resources hold.
-set(MIRSEKDOF_ROOM_USES_cli charts optics text print platform res)
+set(MIRSEKDOF_ROOM_USES_cli charts gear optics text print platform res)
 set(MIRSEKDOF_QT_ROOM platform)
 
 # platform/ is one library, and its folders keep the same rule among themselves. The headers at

@@ -1,6 +1,6 @@
 #include "optics/OutputCoc.h"
 
-#include "optics/CameraTable.h"
+#include "optics/CameraFormat.h"
 #include "text/ClassicNumberText.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ constexpr double kReferenceSteps = 10'000.0; // per millimetre
 
 } // namespace
 
-double CocForPrint(const CameraInfo& camera, const PrintViewing& viewing)
+double CocForPrint(const CameraFormat& camera, const PrintViewing& viewing)
 {
     const double blurOnPrintMm =
         viewing.viewingDistanceMm / (kAcuityDistanceMm * viewing.acuityLinesPerMm);
@@ -26,13 +26,11 @@ double CocForPrint(const CameraInfo& camera, const PrintViewing& viewing)
     return blurOnPrintMm / enlargement;
 }
 
-std::optional<double> CocForPixels(const CameraInfo& camera, double pixelsPerBlur)
+std::optional<double> CocForPixels(const CameraFormat& camera, double pixelsPerBlur)
 {
-    // "3008 x 2000": the width comes first; film reads "0 x 0".
-    const int imageWidth = text::ReadInt(camera.imageSizeText);
-    if (imageWidth <= 0)
+    if (camera.imageWidthPixels <= 0)
         return std::nullopt;
-    return pixelsPerBlur * camera.sensorWidthMm / imageWidth;
+    return pixelsPerBlur * camera.sensorWidthMm / camera.imageWidthPixels;
 }
 
 ReferenceChoice ReferenceFor(double cocMm, double cropFactor)

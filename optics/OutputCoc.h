@@ -12,7 +12,7 @@
 namespace optics
 {
 
-struct CameraInfo;
+struct CameraFormat;
 
 // How a viewer sees the print.
 struct PrintViewing {
@@ -31,11 +31,11 @@ inline constexpr std::array<PrintUnit, 2> kPrintUnits = {{{"cm", 10.0}, {"inches
 
 // The blur a viewer resolves on the print, V / (250 mm x R), divided by the enlargement from the
 // format to the print, the ratio of their diagonals.
-double CocForPrint(const CameraInfo& camera, const PrintViewing& viewing);
+double CocForPrint(const CameraFormat& camera, const PrintViewing& viewing);
 
 // K pixels across a blur circle: K x sensor width / image width in pixels. Film has no pixels:
-// nothing.
-std::optional<double> CocForPixels(const CameraInfo& camera, double pixelsPerBlur);
+// nothing, nor has a format whose pixels are not known.
+std::optional<double> CocForPixels(const CameraFormat& camera, double pixelsPerBlur);
 
 // The calculator's reference list runs from 0.0050 to 0.0400 mm in steps of 0.0001.
 inline constexpr double kSmallestReferenceCocMm = 0.005;

@@ -10,6 +10,7 @@
 #include "app/HyperfocusChartDlg.h"
 #include "app/PlanSharpZoneDlg.h"
 #include "charts/StackPlan.h"
+#include "optics/CameraFormat.h"
 #include "optics/CameraTable.h"
 #include "platform/dialog/DialogItems.h"
 #include "print/ListPrintSetup.h"
@@ -146,7 +147,7 @@ TEST(Accessibility, EveryReachableItemOfEveryDialogHasANameAndItsRole)
     plan.SetPlanInputs(charts::PlanInputsFor({}, 50.0, "", 0.0), "f/8");
     EXPECT_THAT(FaultsWhileRunning(plan), IsEmpty());
     CocForPrintDlg coc;
-    coc.SetCamera(optics::CameraTable.front(), optics::DistanceUnit::Meters);
+    coc.SetCamera(optics::TableFormat(optics::CameraTable.front()), optics::DistanceUnit::Meters);
     EXPECT_THAT(FaultsWhileRunning(coc), IsEmpty());
 }
 

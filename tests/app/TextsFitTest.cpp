@@ -11,6 +11,7 @@
 #include "app/HyperfocusChartDlg.h"
 #include "app/PlanSharpZoneDlg.h"
 #include "charts/StackPlan.h"
+#include "optics/CameraFormat.h"
 #include "optics/CameraTable.h"
 #include "print/ListPrintSetup.h"
 #include "print/PrintStatus.h"
@@ -255,7 +256,7 @@ TEST(TextsFit, InThePlanningDialogs)
     for (const optics::CameraInfo& camera : optics::CameraTable) {
         for (const int method : {0, 1}) {
             CocForPrintDlg coc;
-            coc.SetCamera(camera, optics::DistanceUnit::Centimeters);
+            coc.SetCamera(optics::TableFormat(camera), optics::DistanceUnit::Centimeters);
             EXPECT_THAT(CutAfter(coc,
                                  [method](CDialog& shown) {
                                      auto* rule = qobject_cast<QComboBox*>(

@@ -1,5 +1,6 @@
 #include "optics/OutputCoc.h"
 
+#include "optics/CameraFormat.h"
 #include "optics/CameraTable.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,8 @@ namespace
 using namespace optics;
 
 constexpr double kInchMm = 25.4;
-const CameraInfo& kFilm35 = CameraTable[49];
-const CameraInfo& kNikonD70 = CameraTable[27];
+const CameraFormat kFilm35 = TableFormat(CameraTable[49]);
+const CameraFormat kNikonD70 = TableFormat(CameraTable[27]);
 
 TEST(OutputCoc, APrintSeenFromADistance)
 {
