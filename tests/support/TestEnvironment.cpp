@@ -6,6 +6,8 @@ void PrepareTestEnvironment()
 {
     setenv("LOCPATH", MIRSEKDOF_TEST_LOCPATH, 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    // The tests' own few cameras and lenses, never the machine's database.
+    setenv("MIRSEKDOF_LENS_DATABASE", MIRSEKDOF_TEST_LENS_DATABASE, 1);
 }
 
 // glibc's newlocale() keeps a copy of LOCPATH it never frees when LOCPATH is set, which only the
