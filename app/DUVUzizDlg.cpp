@@ -206,10 +206,10 @@ std::string CDUVUzizDlg::SelectedData(const CComboBox& list)
     return list.GetItemDataText(list.GetCurSel());
 }
 
-const optics::CameraInfo& CDUVUzizDlg::SelectedCamera() const
+optics::CameraFormat CDUVUzizDlg::SelectedCamera() const
 {
-    return optics::CameraTable[static_cast<std::size_t>(
-        text::ReadInt(SelectedData(m_comboCamera)))];
+    return optics::TableFormat(
+        optics::CameraTable[static_cast<std::size_t>(text::ReadInt(SelectedData(m_comboCamera)))]);
 }
 
 optics::DistanceUnit CDUVUzizDlg::SelectedUnit() const
@@ -267,7 +267,8 @@ void CDUVUzizDlg::OnInfo()
     if (!RequireSelections({&m_comboCamera, &m_comboCoCReference}))
         return;
     CCameraInfoDlg info;
-    info.SetCamera(SelectedCamera(), text::ReadDouble(SelectedData(m_comboCoCReference)));
+    info.SetCamera(optics::CameraTable[static_cast<std::size_t>(SelectedCamera().tableIndex)],
+                   text::ReadDouble(SelectedData(m_comboCoCReference)));
     info.DoModal();
 }
 
@@ -316,9 +317,10 @@ charts::ChartInputs CDUVUzizDlg::SelectedChartInputs() const
     charts::ChartInputs inputs;
     inputs.unit = SelectedUnit();
     inputs.unitsText = m_comboUnits.GetLBText(static_cast<int>(inputs.unit));
-    inputs.cameraName = SelectedCamera().name;
+    const optics::CameraFormat camera = SelectedCamera();
+    inputs.cameraName = camera.name;
     inputs.circleOfConfusionMm = optics::CircleOfConfusion(
-        text::ReadDouble(SelectedData(m_comboCoCReference)), SelectedCamera().cropFactor);
+        text::ReadDouble(SelectedData(m_comboCoCReference)), camera.cropFactor);
     inputs.circleOfConfusionText = text::FormatFixed(inputs.circleOfConfusionMm, 4);
     return inputs;
 }
@@ -376,7 +378,7 @@ void CDUVUzizDlg::OnCocForPrint()
     if (!RequireSelections({&m_comboCamera, &m_comboUnits, &m_comboCoCReference}))
         return;
     CocForPrintDlg coc;
-    coc.SetCamera(optics::TableFormat(SelectedCamera()), SelectedUnit());
+    coc.SetCamera(SelectedCamera(), SelectedUnit());
     if (coc.DoModal() != IDOK)
         return;
     SelectExactly(m_comboCoCReference, coc.Reference());

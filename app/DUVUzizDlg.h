@@ -11,6 +11,7 @@
 #include "controls/AMSNumericEdit.h"
 #include "controls/ColorStatic.h"
 #include "controls/DofDiagram.h"
+#include "optics/CameraFormat.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/dialog/Dialog.h"
@@ -18,11 +19,6 @@
 
 #include <initializer_list>
 #include <string>
-
-namespace optics
-{
-struct CameraInfo;
-}
 
 class CDUVUzizDlg : public CDialog
 {
@@ -53,7 +49,7 @@ private:
     bool RequireSelections(std::initializer_list<CComboBox*> lists);
     // The data text of a list's selected item, and what it stands for.
     static std::string SelectedData(const CComboBox& list);
-    const optics::CameraInfo& SelectedCamera() const;
+    optics::CameraFormat SelectedCamera() const;
     optics::DistanceUnit SelectedUnit() const;
     // What a chart receives: the unit and the format's circle of confusion, with their texts.
     charts::ChartInputs SelectedChartInputs() const;
