@@ -8,10 +8,12 @@
 //   const gear::LensDatabase& db = gear::InstalledLensDatabase(); // read on first call
 //   if (const optics::CameraFormat* r5 = db.FindCamera("canon eos r5")) ...
 
+#include "gear/SearchText.h"
 #include "optics/CameraFormat.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gear
@@ -63,15 +65,24 @@ public:
                                        std::string_view words) const;
 
 private:
+    bool Takes(const optics::CameraFormat& camera, const Lens& lens) const;
+
     std::string m_problem;
     std::vector<optics::CameraFormat> m_cameras;
     std::vector<Lens> m_lenses;
     // mount -> the mounts whose lenses it also takes
     std::vector<std::pair<std::string, std::vector<std::string>>> m_compatibleMounts;
+    // The texts a search looks at, one for each camera and each lens, in the same order.
+    std::vector<SearchText> m_cameraTexts;
+    std::vector<SearchText> m_lensTexts;
 };
 
 // The database installed on this machine, read on the first call from the folder
-// $MIRSEKDOF_LENS_DATABASE names, else lensfun's data folder.
+// $MIRSEKDOF_LENS_DATABASE names, else lensfun's data folder; read anew when the variable names
+// another folder. An earlier answer stays valid.
 const LensDatabase& InstalledLensDatabase();
+
+// lensfun's data folder on this system ("/usr/share/lensfun/version_1").
+std::string SystemLensDatabaseFolder();
 
 } // namespace gear

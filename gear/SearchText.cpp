@@ -1,0 +1,108 @@
+#include "gear/SearchText.h"
+
+#include "gear/AsciiCase.h"
+
+#include <algorithm>
+#include <span>
+
+namespace gear
+{
+namespace
+{
+
+enum Grade { kWholeWord = 0, kWordStart = 1, kInsideWord = 2 };
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// ASCII punctuation; bytes of other scripts are letters here.
+bool IsPunctuation(char c)
+{
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+           (c >= '{' && c <= '~');
+}
+
+std::vector<std::string> Words(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (at == text.size() || IsBlank(text[at])) {
+            if (!word.empty())
+                words.push_back(std::move(word));
+            word.clear();
+        } else if (!IsPunctuation(text[at])) {
+            word.push_back(LowerAscii(text[at]));
+        }
+    }
+    return words;
+}
+
+std::optional<int> Better(std::optional<int> a, std::optional<int> b)
+{
+    if (!a || (b && *b < *a))
+        return b;
+    return a;
+}
+
+// `query` cut into pieces that begin words.front(), the word after it, and so on: kWholeWord
+// when some cut makes every piece its whole word, kWordStart for any other cut.
+std::optional<int> PiecesGrade(std::string_view query, std::span<const std::string> words)
+{
+    if (query.empty())
+        return kWholeWord;
+    if (words.empty())
+        return std::nullopt;
+    const std::string& word = words.front();
+    const auto [queryEnd, wordEnd] = std::ranges::mismatch(query, word);
+    std::optional<int> best;
+    for (auto length = static_cast<std::size_t>(queryEnd - query.begin()); length > 0; --length) {
+        if (const std::optional<int> rest = PiecesGrade(query.substr(length), words.subspan(1)))
+            best = Better(best, std::max(*rest, length == word.size() ? +kWholeWord : +kWordStart));
+        if (best == kWholeWord)
+            break;
+    }
+    return best;
+}
+
+std::optional<int> WordGrade(std::string_view query, const std::vector<std::string>& words)
+{
+    std::optional<int> best;
+    for (std::size_t first = 0; first < words.size() && best != kWholeWord; ++first) {
+        best = Better(best, PiecesGrade(query, std::span(words).subspan(first)));
+        if (!best && words[first].find(query, 1) != std::string::npos)
+            best = kInsideWord;
+    }
+    return best;
+}
+
+} // namespace
+
+std::vector<std::string> QueryWords(std::string_view query)
+{
+    return Words(query);
+}
+
+SearchText::SearchText(const std::vector<std::string_view>& texts)
+{
+    for (std::string_view text : texts)
+        m_texts.push_back(Words(text));
+}
+
+std::optional<int> SearchText::Rank(const std::vector<std::string>& queryWords) const
+{
+    int rank = 0;
+    for (const std::string& query : queryWords) {
+        std::optional<int> grade;
+        for (const std::vector<std::string>& words : m_texts)
+            grade = Better(grade, WordGrade(query, words));
+        if (!grade)
+            return std::nullopt;
+        rank += *grade;
+    }
+    return rank;
+}
+
+} // namespace gear
