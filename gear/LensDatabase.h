@@ -47,7 +47,7 @@ public:
     // "The lens database file '/usr/share/lensfun/version_1/x.xml' could not be read."
     const std::string& Problem() const { return m_problem; }
 
-    // Every camera, by name, each name once.
+    // Every camera, by name, each name once in any case.
     const std::vector<optics::CameraFormat>& Cameras() const { return m_cameras; }
     // The cameras whose maker, model, display name or name hold every word of `words` (any case;
     // "a7 iii", "x-t4" and "r5" find what a photographer means), best matches first. Empty words
@@ -57,7 +57,7 @@ public:
     // null when there is none.
     const optics::CameraFormat* FindCamera(std::string_view name) const;
 
-    // Every lens, by name.
+    // Every lens, by name, each name once in any case.
     const std::vector<Lens>& Lenses() const { return m_lenses; }
     // The lenses `camera` takes (its mount, and the mounts the database says it takes), or every
     // lens for a format without a mount, that match `words` as SearchCameras does.

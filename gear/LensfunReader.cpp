@@ -70,6 +70,9 @@ std::string Translation(const char* texts, std::string_view language)
 
 std::string EnglishOrDefault(const char* texts)
 {
+    // lensfun takes a lens without its maker.
+    if (texts == nullptr)
+        return {};
     std::string english = Translation(texts, "en");
     return english.empty() ? std::string(texts) : english;
 }
@@ -95,11 +98,12 @@ bool EndsAWord(std::string_view text, std::size_t at)
 }
 
 // "Canon EOS R5" stays as it is; "ILCE-7M3" of Sony becomes "Sony ILCE-7M3", and "Nikkor Z" of
-// Nikon "Nikon Nikkor Z".
+// Nikon "Nikon Nikkor Z". A model without a maker is its own name.
 std::string GearName(const std::string& maker, const std::string& model)
 {
     const std::string_view start = std::string_view(model).substr(0, maker.size());
-    const bool beginsWithMaker = EqualAnyCase(start, maker) && EndsAWord(model, maker.size());
+    const bool beginsWithMaker =
+        maker.empty() || (EqualAnyCase(start, maker) && EndsAWord(model, maker.size()));
     return beginsWithMaker ? model : maker + " " + model;
 }
 
@@ -144,6 +148,12 @@ void MergeInto(Lens& kept, const Lens& same)
         kept.widestFNumber = same.widestFNumber;
 }
 
+// A camera or lens of this name, any case: the names are what the user chooses by.
+auto Named(const std::string& name)
+{
+    return [&name](const auto& entry) { return EqualAnyCase(entry.name, name); };
+}
+
 template <typename Entry> void SortByName(std::vector<Entry>& entries)
 {
     std::ranges::stable_sort(entries, LessAnyCase, &Entry::name);
@@ -154,7 +164,7 @@ std::vector<optics::CameraFormat> CamerasOf(const lfDatabase& database)
     std::vector<optics::CameraFormat> cameras;
     for (const lfCamera* const* camera = database.GetCameras(); *camera != nullptr; ++camera) {
         optics::CameraFormat format = CameraOf(**camera);
-        if (std::ranges::find(cameras, format.name, &optics::CameraFormat::name) == cameras.end())
+        if (std::ranges::none_of(cameras, Named(format.name)))
             cameras.push_back(std::move(format));
     }
     SortByName(cameras);
@@ -165,8 +175,12 @@ std::vector<Lens> LensesOf(const lfDatabase& database)
 {
     std::vector<Lens> lenses;
     for (const lfLens* const* lens = database.GetLenses(); *lens != nullptr; ++lens) {
+        // lensfun takes a lens whose focal length neither the file nor its name gives; it could
+        // not set the calculator's.
+        if ((*lens)->MinFocal <= 0.0f)
+            continue;
         Lens plain = LensOf(**lens);
-        const auto kept = std::ranges::find(lenses, plain.name, &Lens::name);
+        const auto kept = std::ranges::find_if(lenses, Named(plain.name));
         if (kept == lenses.end())
             lenses.push_back(std::move(plain));
         else

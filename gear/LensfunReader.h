@@ -13,8 +13,8 @@ namespace gear
 
 struct DatabaseContents {
     std::string problem;                       // empty when every file was read
-    std::vector<optics::CameraFormat> cameras; // by name, each name once
-    std::vector<Lens> lenses;                  // by name, each name once
+    std::vector<optics::CameraFormat> cameras; // by name, each name once in any case
+    std::vector<Lens> lenses;                  // by name, each name once in any case
     // mount -> the mounts whose lenses it also takes
     std::vector<std::pair<std::string, std::vector<std::string>>> compatibleMounts;
 };

@@ -106,6 +106,50 @@ private:
     std::string m_path;
 };
 
+// What the fixture's few entries do not show, in one file of the database's form.
+const char* const kOddEntries = R"(<lensdatabase version="1">
+    <camera><maker>Leica</maker><model>LEICA M10</model><mount>Leica M</mount>
+        <cropfactor>1</cropfactor></camera>
+    <camera><maker>Leica Camera AG</maker><maker lang="en">Leica</maker><model>M10</model>
+        <mount>Leica M</mount><cropfactor>1.3</cropfactor></camera>
+    <camera><maker>Sigma</maker><model>Sigmax 1</model><mount>Sigma SA</mount>
+        <cropfactor>1.5</cropfactor></camera>
+    <lens><model>Plain 50mm f/2</model><mount>Leica M</mount><cropfactor>1</cropfactor></lens>
+    <lens><maker>Peleng</maker><model>Peleng fisheye</model><mount>Leica M</mount>
+        <cropfactor>1</cropfactor><focal value="8"/></lens>
+    <lens><maker>Peleng</maker><model>Peleng fisheye</model><mount>Sigma SA</mount>
+        <cropfactor>1.5</cropfactor><focal value="8"/><aperture min="3.5" max="16"/></lens>
+    <lens><maker>Lomo</maker><model>Mystery</model><mount>Leica M</mount>
+        <cropfactor>1</cropfactor></lens>
+</lensdatabase>
+)";
+
+TEST(LensDatabase, NamesAndMergesEntriesTheFixtureDoesNotShow)
+{
+    const ScratchFolder folder;
+    std::FILE* file = std::fopen((folder.Path() + "/odd.xml").c_str(), "w");
+    std::fputs(kOddEntries, file);
+    std::fclose(file);
+    const gear::LensDatabase database = gear::LensDatabase::Load(folder.Path());
+    ASSERT_TRUE(database.IsAvailable()) << database.Problem();
+
+    // "Leica M10" twice, in two cases: the first kept. A maker that only begins the model's first
+    // word is written before it.
+    ASSERT_EQ(database.Cameras().size(), 2u);
+    EXPECT_EQ(database.Cameras()[0].name, "LEICA M10");
+    EXPECT_EQ(database.Cameras()[0].cropFactor, 1.0);
+    EXPECT_EQ(database.Cameras()[1].name, "Sigma Sigmax 1");
+
+    // A lens without a maker is named by its model; one listed for two crop factors is one lens
+    // for both mounts, with the widest stop either gives; one without a focal length is left out.
+    ASSERT_EQ(database.Lenses().size(), 2u);
+    EXPECT_EQ(database.Lenses()[0].name, "Peleng fisheye");
+    EXPECT_EQ(gear::FocalRangeText(database.Lenses()[0]), "8");
+    EXPECT_THAT(database.Lenses()[0].mounts, testing::UnorderedElementsAre("Leica M", "Sigma SA"));
+    EXPECT_EQ(database.Lenses()[0].widestFNumber, 3.5);
+    EXPECT_EQ(database.Lenses()[1].name, "Plain 50mm f/2");
+}
+
 const char* const kNotInstalled =
     "The lens database is not installed: install the Debian package liblensfun-data-v1.";
 
