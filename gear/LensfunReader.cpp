@@ -7,8 +7,11 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <glib.h>
 #include <lensfun.h>
+#include <optional>
+#include <sstream>
 #include <system_error>
 
 namespace gear
@@ -50,6 +53,29 @@ std::vector<std::filesystem::path> DatabaseFiles(const std::string& folder)
     }
     std::ranges::sort(files);
     return files;
+}
+
+// The file's bytes when it is well-formed XML; none when it cannot be read or is not. lensfun
+// takes a file that breaks off as if it ended there, and on one that breaks the XML rules it loses
+// the entry it was reading: such a file is told before lensfun sees it.
+std::optional<std::string> WellFormedFile(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream read;
+    if (!(read << stream.rdbuf()))
+        return std::nullopt;
+    std::string bytes = std::move(read).str();
+    static const GMarkupParser kNoHandlers{};
+    GMarkupParseContext* context = g_markup_parse_context_new(
+        &kNoHandlers, static_cast<GMarkupParseFlags>(0), nullptr, nullptr);
+    const bool wellFormed =
+        g_markup_parse_context_parse(context, bytes.data(), static_cast<gssize>(bytes.size()),
+                                     nullptr) &&
+        g_markup_parse_context_end_parse(context, nullptr);
+    g_markup_parse_context_free(context);
+    if (!wellFormed)
+        return std::nullopt;
+    return bytes;
 }
 
 // A multi-language string holds its default text, then pairs of language and text, and ends
@@ -222,7 +248,8 @@ DatabaseContents ReadLensfunFolder(const std::string& folder)
     {
         const QuietGlibWarnings quiet;
         for (const std::filesystem::path& file : files) {
-            if (database.Load(file.c_str()) != LF_NO_ERROR)
+            const std::optional<std::string> bytes = WellFormedFile(file);
+            if (!bytes || database.Load(file.c_str(), bytes->data(), bytes->size()) != LF_NO_ERROR)
                 return Unread("The lens database file '" + file.string() + "' could not be read.");
         }
     }

@@ -159,6 +159,13 @@ TEST(LensDatabase, SaysInOneLineWhyNothingCouldBeRead)
     // lensfun's data folder holds a timestamp.txt beside its files.
     const ScratchFolder notes;
     std::fclose(std::fopen((notes.Path() + "/timestamp.txt").c_str(), "w"));
+    // A file that breaks off, as a full disk leaves it: lensfun alone would read what is there.
+    const ScratchFolder truncated;
+    std::FILE* file = std::fopen((truncated.Path() + "/cameras.xml").c_str(), "w");
+    std::fputs("<lensdatabase version=\"1\">\n    <camera>\n        <maker>Canon</maker>\n"
+               "        <model>Canon EOS R5</model>\n        <mount>Canon RF</mount>\n",
+               file);
+    std::fclose(file);
     const std::pair<std::string, std::string> rows[] = {
         {kFixtureDatabase, ""},
         {empty.Path() + "/missing", kNotInstalled},
@@ -167,6 +174,8 @@ TEST(LensDatabase, SaysInOneLineWhyNothingCouldBeRead)
         // Its cameras.xml, read before the damaged file, is dropped too.
         {kDamagedDatabase,
          "The lens database file '" + kDamagedDatabase + "/mismatched.xml' could not be read."},
+        {truncated.Path(),
+         "The lens database file '" + truncated.Path() + "/cameras.xml' could not be read."},
     };
     for (const auto& [folder, problem] : rows) {
         SCOPED_TRACE(folder);
