@@ -24,12 +24,25 @@ bool IsPunctuation(char c)
            (c >= '{' && c <= '~');
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The dash of a focal range ("18-55mm") parts its two numbers, or "85" would find it; other
+// punctuation is dropped, so "X-T4" reads as "xt4" and "f/1.8" as "f18".
+bool PartsRange(std::string_view text, std::size_t at)
+{
+    return text[at] == '-' && at > 0 && at + 1 < text.size() && IsDigit(text[at - 1]) &&
+           IsDigit(text[at + 1]);
+}
+
 std::vector<std::string> Words(std::string_view text)
 {
     std::vector<std::string> words;
     std::string word;
     for (std::size_t at = 0; at <= text.size(); ++at) {
-        if (at == text.size() || IsBlank(text[at])) {
+        if (at == text.size() || IsBlank(text[at]) || PartsRange(text, at)) {
             if (!word.empty())
                 words.push_back(std::move(word));
             word.clear();

@@ -122,6 +122,8 @@ TEST(GearSearch, SearchesTheLensesACameraTakes)
         {"rf 85", {"Canon RF 85mm f/1.2L USM"}},
         {"f/1.8", {"Canon EF 50mm f/1.8 STM"}},
         {"ef 2470", {}},
+        // The ends of a range are two numbers: "24-70" holds no 47.
+        {"47", {}},
         {"sony", {}},
     };
     for (const SearchRow& row : rows) {
