@@ -1,5 +1,6 @@
 #include "cli/CocCommand.h"
 
+#include "cli/CameraOptions.h"
 #include "cli/CommandOptions.h"
 #include "cli/CommandOutput.h"
 #include "cli/Messages.h"
@@ -37,24 +38,33 @@ optics::PrintViewing PrintOf(const Options& options)
 {
     const std::string size = options.Required("print");
     const double unitMm = PrintUnitMillimetres(options.Required("print-unit"));
-    const std::size_t cross = size.find_first_of("xX");
-    const std::string_view whole = size;
-    const std::optional<double> width = ReadNumber(whole.substr(0, cross), NumberRange::Positive);
-    const std::optional<double> height =
-        cross == std::string::npos ? std::nullopt
-                                   : ReadNumber(whole.substr(cross + 1), NumberRange::Positive);
-    if (!width || !height)
+    const std::optional<WidthByHeight> print = ReadWidthByHeight(size, NumberRange::Positive);
+    if (!print)
         throw UsageError("invalid --print " + Quoted(size) +
                          ": give width x height as positive numbers, as 8x10");
 
     optics::PrintViewing viewing;
-    viewing.widthMm = *width * unitMm;
-    viewing.heightMm = *height * unitMm;
+    viewing.widthMm = print->width * unitMm;
+    viewing.heightMm = print->height * unitMm;
     if (const std::optional<std::string> distance = options.Get("viewing"))
         viewing.viewingDistanceMm = RequireNumber("--viewing", *distance, NumberRange::Positive);
     if (const std::optional<std::string> acuity = options.Get("acuity"))
         viewing.acuityLinesPerMm = RequireNumber("--acuity", *acuity, NumberRange::Positive);
     return viewing;
+}
+
+// Why `camera`'s pixels are not known.
+std::string NoPixelsReason(const optics::CameraFormat& camera)
+{
+    switch (camera.source) {
+    case optics::FormatSource::Table:
+        return Quoted(camera.name) + " is film, which has no pixels";
+    case optics::FormatSource::LensDatabase:
+        return "the lens database gives no pixel count for " + Quoted(camera.name);
+    case optics::FormatSource::TypedSensor:
+        return "--sensor gives no pixel count";
+    }
+    return {};
 }
 
 double PixelsCoc(const optics::CameraFormat& camera, const Options& options)
@@ -67,17 +77,22 @@ double PixelsCoc(const optics::CameraFormat& camera, const Options& options)
         "--pixels-per-blur", options.Required("pixels-per-blur"), NumberRange::Positive);
     if (const std::optional<double> coc = optics::CocForPixels(camera, pixelsPerBlur))
         return *coc;
-    throw UsageError(Quoted(camera.name) + " is film, which has no pixels: give --print");
+    throw UsageError(NoPixelsReason(camera) + ": give --print");
 }
 
 } // namespace
 
 int CocForOutput(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 6> kOptions = {
-        {{"camera"}, {"print"}, {"print-unit"}, {"viewing"}, {"acuity"}, {"pixels-per-blur"}}};
+    static constexpr std::array<OptionSpec, 7> kOptions = {{{"camera"},
+                                                            {"sensor"},
+                                                            {"print"},
+                                                            {"print-unit"},
+                                                            {"viewing"},
+                                                            {"acuity"},
+                                                            {"pixels-per-blur"}}};
     const Options options(args, kOptions);
-    const optics::CameraFormat camera = ParseCamera(options.Required("camera"));
+    const optics::CameraFormat camera = CameraOf(options);
     const bool byPrint = options.Has("print");
     if (byPrint == options.Has("pixels-per-blur"))
         throw UsageError(byPrint ? "give --print or --pixels-per-blur, not both"

@@ -3,21 +3,21 @@
 #include "charts/ChartBuilders.h"
 #include "charts/ChartLists.h"
 #include "charts/ChartPrintTexts.h"
+#include "cli/CameraOptions.h"
 #include "cli/CocCommand.h"
 #include "cli/CommandOptions.h"
 #include "cli/CommandOutput.h"
+#include "cli/GearLists.h"
 #include "cli/Help.h"
 #include "cli/ListEntries.h"
 #include "cli/Messages.h"
 #include "cli/NumberOptions.h"
 #include "cli/Options.h"
 #include "cli/PlanCommand.h"
-#include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <ostream>
 
 namespace cli
@@ -25,7 +25,6 @@ namespace cli
 namespace
 {
 
-using optics::CameraInfo;
 using optics::FStopEntry;
 
 constexpr std::string_view kDistanceMessage =
@@ -60,12 +59,18 @@ std::vector<std::string> SelectTexts(const std::vector<std::string>& list,
 
 int Calculate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 7> kOptions = {
-        {{"camera"}, {"focal"}, {"fstop"}, {"unit"}, {"coc-ref"}, {"distance"}, {"diopter"}}};
+    static constexpr std::array<OptionSpec, 8> kOptions = {{{"camera"},
+                                                            {"sensor"},
+                                                            {"focal"},
+                                                            {"fstop"},
+                                                            {"unit"},
+                                                            {"coc-ref"},
+                                                            {"distance"},
+                                                            {"diopter"}}};
     const Options options(args, kOptions);
 
     optics::DofInput input;
-    input.cropFactor = ParseCamera(options.Required("camera")).cropFactor;
+    input.cropFactor = CameraOf(options).cropFactor;
     input.focalLengthMm =
         RequireNumber("--focal", options.Required("focal"), NumberRange::Positive);
     input.fNumber = ParseCalculatorFStop(options.Required("fstop")).fNumber;
@@ -95,15 +100,16 @@ int Calculate(std::span<const std::string_view> args, std::ostream& out, std::os
 
 int HyperfocalChart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 9> kOptions = {{{"camera"},
-                                                            {"unit"},
-                                                            {"coc-ref"},
-                                                            {"lens", true},
-                                                            {"fstop", true},
-                                                            {"pdf"},
-                                                            {"printer"},
-                                                            {"paper"},
-                                                            {"landscape", false, true}}};
+    static constexpr std::array<OptionSpec, 10> kOptions = {{{"camera"},
+                                                             {"sensor"},
+                                                             {"unit"},
+                                                             {"coc-ref"},
+                                                             {"lens", true},
+                                                             {"fstop", true},
+                                                             {"pdf"},
+                                                             {"printer"},
+                                                             {"paper"},
+                                                             {"landscape", false, true}}};
     const Options options(args, kOptions);
     const charts::ChartInputs inputs = ChartInputsOf(options);
     const std::vector<std::string> lenses =
@@ -117,7 +123,8 @@ int HyperfocalChart(std::span<const std::string_view> args, std::ostream& out, s
 
 int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 13> kOptions = {{{"camera"},
+    static constexpr std::array<OptionSpec, 14> kOptions = {{{"camera"},
+                                                             {"sensor"},
                                                              {"unit"},
                                                              {"coc-ref"},
                                                              {"focal"},
@@ -157,20 +164,6 @@ int DofChart(std::span<const std::string_view> args, std::ostream& out, std::ost
         options, out, err, notes);
 }
 
-int ListCameras(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
-{
-    const Options noOptions(args, {});
-    return WriteResults(out, err, [&out] {
-        for (const CameraInfo& camera : optics::CameraTable) {
-            std::array<char, 32> crop;
-            const auto end =
-                std::to_chars(crop.data(), crop.data() + crop.size(), camera.cropFactor).ptr;
-            out << camera.index << '\t' << camera.name << '\t' << std::string_view(crop.data(), end)
-                << '\n';
-        }
-    });
-}
-
 } // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -197,6 +190,8 @@ int RunCommandLine(std::span<const std::string_view> args, std::ostream& out, st
             return CocForOutput(rest, out, err);
         if (command == "cameras")
             return ListCameras(rest, out, err);
+        if (command == "lenses")
+            return ListLenses(rest, out, err);
         throw UsageError("unknown command " + Quoted(command) + " (see --help)");
     } catch (const UsageError& error) {
         err << kMessagePrefix << error.what() << '\n';

@@ -1,10 +1,10 @@
 #include "cli/CommandOptions.h"
 
+#include "cli/CameraOptions.h"
 #include "cli/ListEntries.h"
 #include "cli/Messages.h"
 #include "cli/NumberOptions.h"
 #include "optics/CalculatorFStops.h"
-#include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
 #include "text/ClassicNumberText.h"
 
@@ -26,24 +26,6 @@ std::string Lowercase(std::string_view text)
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
-}
-
-optics::CameraFormat ParseCamera(std::string_view text)
-{
-    const bool isIndex = !text.empty() && std::all_of(text.begin(), text.end(),
-                                                      [](char c) { return c >= '0' && c <= '9'; });
-    if (isIndex) {
-        const int index = text::ReadInt(text);
-        if (index >= 0 && static_cast<std::size_t>(index) < optics::CameraTable.size())
-            return optics::TableFormat(optics::CameraTable[static_cast<std::size_t>(index)]);
-    } else {
-        const std::string wanted = Lowercase(text);
-        for (const optics::CameraInfo& camera : optics::CameraTable) {
-            if (Lowercase(camera.name) == wanted)
-                return optics::TableFormat(camera);
-        }
-    }
-    throw UsageError("unknown camera " + Quoted(text) + " (see 'mirsekdof-cli cameras')");
 }
 
 optics::DistanceUnit ParseUnit(std::string_view text)
@@ -82,7 +64,7 @@ std::optional<double> ReadCalculatorField(std::string_view option, std::string_v
 
 charts::ChartInputs ChartInputsOf(const Options& options)
 {
-    const optics::CameraFormat camera = ParseCamera(options.Required("camera"));
+    const optics::CameraFormat camera = CameraOf(options);
     const double reference = RequireNumber(
         "--coc-ref", options.Get("coc-ref", kDefaultCocReference), NumberRange::Positive);
     charts::ChartInputs inputs;

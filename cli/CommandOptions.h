@@ -6,7 +6,6 @@
 
 #include "charts/ChartBuilders.h"
 #include "cli/Options.h"
-#include "optics/CameraFormat.h"
 #include "optics/DistanceUnit.h"
 
 #include <optional>
@@ -19,9 +18,6 @@ namespace cli
 inline constexpr std::string_view kDefaultCocReference = "0.0310";
 
 std::string Lowercase(std::string_view text);
-
-// A name from 'mirsekdof-cli cameras' in any case, or its index.
-optics::CameraFormat ParseCamera(std::string_view text);
 
 // A name of the calculator's unit list, in any case.
 optics::DistanceUnit ParseUnit(std::string_view text);
@@ -39,8 +35,8 @@ CalculatorFStop ParseCalculatorFStop(std::string_view text);
 // A value as typed into one of the calculator's fields; empty when the field would be.
 std::optional<double> ReadCalculatorField(std::string_view option, std::string_view text);
 
-// What the calculator hands to a chart: --unit, and the circle of confusion of --camera with
-// --coc-ref.
+// What the calculator hands to a chart: --unit, and the circle of confusion of --camera (or
+// --sensor) with --coc-ref.
 charts::ChartInputs ChartInputsOf(const Options& options);
 
 } // namespace cli

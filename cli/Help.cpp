@@ -17,9 +17,11 @@ enum Command : unsigned {
     kPlan = 1U << 3,
     kCoc = 1U << 4,
     kCameras = 1U << 5,
+    kLensList = 1U << 6,
     kCharts = kHyperfocal | kDof,
     kLenses = kCalc | kCharts | kPlan, // the commands that take a camera with a lens
-    kEvery = kLenses | kCoc | kCameras,
+    kTakeCamera = kLenses | kCoc | kLensList,
+    kEvery = kTakeCamera | kCameras,
 };
 
 struct NamedCommand {
@@ -27,12 +29,13 @@ struct NamedCommand {
     Command command;
 };
 
-constexpr std::array<NamedCommand, 6> kCommands = {{{"calc", kCalc},
+constexpr std::array<NamedCommand, 7> kCommands = {{{"calc", kCalc},
                                                     {"hyperfocal", kHyperfocal},
                                                     {"dof", kDof},
                                                     {"plan", kPlan},
                                                     {"coc", kCoc},
-                                                    {"cameras", kCameras}}};
+                                                    {"cameras", kCameras},
+                                                    {"lenses", kLensList}}};
 
 struct HelpPart {
     unsigned commands; // the commands whose help shows it; the whole help shows every part
@@ -65,11 +68,16 @@ Usage:
                      (--print WxH --print-unit cm|inches [--viewing MM] [--acuity R]
                       | --pixels-per-blur K)
 )"},
-    {kCameras, R"(  mirsekdof-cli cameras
+    {kCameras, R"(  mirsekdof-cli cameras [--search TEXT]
+)"},
+    {kLensList, R"(  mirsekdof-cli lenses --camera CAMERA [--search TEXT]
 )"},
     {kNone, R"(  mirsekdof-cli [COMMAND] --help
 )"},
-    {kLenses | kCoc, R"(
+    {kTakeCamera, R"(
+Every command that takes --camera CAMERA takes --sensor WxH in its place.
+)"},
+    {kTakeCamera, R"(
 Options take their value as "--name value" or "--name=value". A number is the
 whole value, with '.' as the point ("10 metres" is refused, not read as 10), and
 lies between -1e15 and 1e15; a positive one is at least 1e-15.
@@ -108,11 +116,30 @@ is refused with the entries nearest to it.
             key<TAB>text: coc (mm), coc_ref (the --coc-ref that gives it on this
             format), and a note when coc_ref is held at an end of the reference list.
 )"},
-    {kCameras, R"(cameras     lists the camera and film formats: index, name, crop factor.
+    {kCameras,
+     R"(cameras     lists the camera and film formats of the table: index, name, crop
+            factor; then the cameras of the lens database: name, crop factor, mount;
+            tab-separated, crop factors in the shortest digits that give them exactly.
+            Without the lens database, the table's formats and a line on standard error
+            that says why.
 )"},
-    {kEvery & ~kCameras, "\n"},
-    {kLenses | kCoc,
-     R"(  --camera   a name from 'mirsekdof-cli cameras' (any case) or its index 0-56
+    {kLensList,
+     R"(lenses      lists the lenses of the lens database that the camera's mount takes
+            (every lens for a table format or a sensor): name, focal range in mm
+            ("70-200", or "50" for a prime), widest f-number (empty where the database
+            gives none), tab-separated. Without the lens database: exit code 1.
+)"},
+    {kEvery, "\n"},
+    {kTakeCamera,
+     R"(  --camera   a name from 'mirsekdof-cli cameras' (any case), a table format's index
+             0-56, or a lens database camera's maker and display name ("Sony Alpha 7
+             III"); the table's names come first
+  --sensor   a sensor's width x height in mm, as 23.5x15.6 ('x' or 'X', no blanks),
+             for --camera: its crop factor is the 24 x 36 mm diagonal over its own
+)"},
+    {kCameras | kLensList,
+     R"(  --search   only those that match every word of TEXT, in any case (a database
+             camera by its maker, model or display name too)
 )"},
     {kCalc | kDof | kPlan, R"(  --focal    lens focal length in millimetres, for example 50.0
 )"},
@@ -172,8 +199,8 @@ is refused with the entries nearest to it.
 )"},
     {kEvery, R"(
 Exit code 0 on success, 2 for bad arguments (and a focus stack of more frames
-than a plan lists), 1 when a chart could not be printed or the output could not be
-written (the reason on standard error).
+than a plan lists), 1 when a chart could not be printed, the output could not be
+written or the lens database could not be read (the reason on standard error).
 )"},
 });
 

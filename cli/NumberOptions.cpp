@@ -27,23 +27,17 @@ bool InRange(double value, NumberRange range)
     return false;
 }
 
-std::string NumberText(double value)
-{
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return std::string(buffer.data(), end);
-}
-
 std::string RangeText(NumberRange range)
 {
     switch (range) {
     case NumberRange::Any:
-        return "a number from " + NumberText(-kLargestNumber) + " to " + NumberText(kLargestNumber);
+        return "a number from " + ShortestNumberText(-kLargestNumber) + " to " +
+               ShortestNumberText(kLargestNumber);
     case NumberRange::NotNegative:
-        return "a number from 0 to " + NumberText(kLargestNumber);
+        return "a number from 0 to " + ShortestNumberText(kLargestNumber);
     case NumberRange::Positive:
-        return "a positive number from " + NumberText(kSmallestPositiveNumber) + " to " +
-               NumberText(kLargestNumber);
+        return "a positive number from " + ShortestNumberText(kSmallestPositiveNumber) + " to " +
+               ShortestNumberText(kLargestNumber);
     }
     return {};
 }
@@ -64,6 +58,25 @@ std::optional<double> ReadNumber(std::string_view text, NumberRange range)
     if (!value || !(std::fabs(*value) <= kLargestNumber) || !InRange(*value, range))
         return std::nullopt;
     return value;
+}
+
+std::optional<WidthByHeight> ReadWidthByHeight(std::string_view text, NumberRange range)
+{
+    const std::size_t cross = text.find_first_of("xX");
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<double> width = ReadNumber(text.substr(0, cross), range);
+    const std::optional<double> height = ReadNumber(text.substr(cross + 1), range);
+    if (!width || !height)
+        return std::nullopt;
+    return WidthByHeight{*width, *height};
+}
+
+std::string ShortestNumberText(double value)
+{
+    std::array<char, 32> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return std::string(buffer.data(), end);
 }
 
 UsageError NumberRefusal(std::string_view option, std::string_view text, NumberRange range)

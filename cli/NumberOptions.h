@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace cli
@@ -34,6 +35,17 @@ std::optional<double> ReadNumber(std::string_view text, NumberRange range);
 // The refusal of `text` given to `option`, saying which numbers it takes:
 // "invalid --focal 'wide': give a positive number up to 1e+15".
 UsageError NumberRefusal(std::string_view option, std::string_view text, NumberRange range);
+
+// A width and a height given as "WxH": two numbers as ReadNumber reads them in `range`, with
+// one 'x' or 'X' and no blanks between them ("8x10", "23.5X15.6"); nothing otherwise.
+struct WidthByHeight {
+    double width = 0.0;
+    double height = 0.0;
+};
+std::optional<WidthByHeight> ReadWidthByHeight(std::string_view text, NumberRange range);
+
+// The shortest text that reads back as `value`, with '.' as the point: 1.5279, 2.8, 1, 1e+15.
+std::string ShortestNumberText(double value);
 
 // ReadNumber, or its refusal.
 double RequireNumber(std::string_view option, std::string_view text, NumberRange range);

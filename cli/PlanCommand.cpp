@@ -138,7 +138,8 @@ int OutputShotList(const Options& options, const charts::PlanInputs& inputs,
 
 int PlanSharpZone(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 13> kOptions = {{{"camera"},
+    static constexpr std::array<OptionSpec, 14> kOptions = {{{"camera"},
+                                                             {"sensor"},
                                                              {"focal"},
                                                              {"unit"},
                                                              {"coc-ref"},

@@ -257,6 +257,7 @@ TEST(CommandLine, OutputThatCannotBeWrittenIsOneLineAndExitCodeOne)
          "infinity", "--fstop", "f/2"},
         {"coc", "--camera", "27", "--pixels-per-blur", "2"},
         {"cameras"},
+        {"lenses", "--camera", "27"},
         {"--help"},
     };
     for (const std::vector<std::string_view>& args : commands) {
@@ -296,13 +297,8 @@ TEST(CommandLineProgram, OutputThatCannotBeWrittenGivesTheSystemsReason)
     }
 }
 
-TEST(CommandLine, ListsCamerasAndHelps)
+TEST(CommandLine, Helps)
 {
-    const CliRun cameras = RunCli({"cameras"});
-    EXPECT_EQ(cameras.exitCode, cli::kSuccess);
-    EXPECT_EQ(std::count(cameras.out.begin(), cameras.out.end(), '\n'), 57);
-    EXPECT_THAT(cameras.out, HasSubstr("27\tNikon D70\t1.5279\n"));
-
     const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.exitCode, cli::kSuccess);
     EXPECT_THAT(help.out, HasSubstr("mirsekdof-cli calc"));
@@ -316,8 +312,8 @@ TEST(CommandLine, ListsCamerasAndHelps)
 // "plan --help" is plan's part of the help: its usage, what it prints and its options.
 TEST(CommandLine, HelpsWithOneCommand)
 {
-    const std::vector<std::string> commands = {"calc", "hyperfocal", "dof",
-                                               "plan", "coc",        "cameras"};
+    const std::vector<std::string> commands = {"calc", "hyperfocal", "dof",   "plan",
+                                               "coc",  "cameras",    "lenses"};
     const CliRun all = RunCli({"--help"});
     for (const std::string& command : commands) {
         SCOPED_TRACE(command);

@@ -2,6 +2,7 @@
 
 #include "InputLines.h"
 #include "cli/CommandLine.h"
+#include "gear/LensDatabase.h"
 
 #include <algorithm>
 #include <sstream>
@@ -56,9 +57,21 @@ BrokenProperties CheckCommandLine(std::string_view input)
         broken.Expect(false, "no exception escapes the command line");
         return broken;
     }
-    broken.Expect(exitCode == cli::kSuccess || exitCode == cli::kBadArguments,
-                  "the exit code is 0 or 2 where the output takes everything");
+    // Listing lenses fails where the lens database cannot be read, as on a machine without it.
+    const bool lensesWithoutDatabase = !arguments.empty() && arguments.front() == "lenses" &&
+                                       !gear::InstalledLensDatabase().IsAvailable();
+    broken.Expect(exitCode == cli::kSuccess || exitCode == cli::kBadArguments ||
+                      (exitCode == cli::kNoLensDatabase && lensesWithoutDatabase),
+                  "the exit code is 0 or 2 where the output takes everything and the lens "
+                  "database can be read");
     const std::string errors = err.str();
+    if (exitCode == cli::kNoLensDatabase) {
+        broken.Expect(out.str().empty(),
+                      "a missing lens database writes nothing to standard output");
+        broken.Expect(std::count(errors.begin(), errors.end(), '\n') == 1 &&
+                          LinesNameTheProgram(errors),
+                      "a missing lens database is told in one line naming the program");
+    }
     // Without arguments the help is the refusal.
     if (exitCode == cli::kBadArguments && !arguments.empty()) {
         broken.Expect(out.str().empty(), "a refusal writes nothing to standard output");
