@@ -51,11 +51,11 @@ TEST(GearCommands, CameraOfTheDatabaseByNameOrDisplayNameInAnyCase)
         std::string_view coc; // 0.031 / crop factor
     } cases[] = {
         {"Canon EOS R5", "coc\t0.031000"},
-        {"canon eos r50", "coc\t0.019375"},      // crop 1.6
-        {"Sony Alpha 7 III", "coc\t0.031000"},   // maker and display name
-        {"FUJIFILM X-T4", "coc\t0.020261"},      // crop 1.53
+        {"canon eos r50", "coc\t0.019375"},        // crop 1.6
+        {"Sony Alpha 7 III", "coc\t0.031000"},     // maker and display name
+        {"FUJIFILM X-T4", "coc\t0.020261"},        // crop 1.53
         {"Panasonic DMC-FZ1000", "coc\t0.011355"}, // crop 2.73
-        {"Nikon D70", "coc\t0.020289"},          // the table's record, crop 1.5279
+        {"Nikon D70", "coc\t0.020289"},            // the table's record, crop 1.5279
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.camera);
@@ -98,8 +98,8 @@ TEST(GearCommands, EveryCommandThatTakesACameraTakesASensor)
 
 TEST(GearCommands, RefusesAFormatItCannotTake)
 {
-    const Args calc = {"calc", "--focal", "50", "--fstop", "f/8", "--unit", "feet",
-                       "--distance", "10"};
+    const Args calc = {"calc",   "--focal", "50",         "--fstop", "f/8",
+                       "--unit", "feet",    "--distance", "10"};
     const auto with = [&calc](Args format) {
         Args args = calc;
         args.insert(args.end(), format.begin(), format.end());
@@ -163,7 +163,7 @@ TEST(GearCommands, SearchesTheTableThenTheDatabase)
         {"a7 iii", {"Sony ILCE-7M3\t1\tSony E"}},
         {"NIKON d2h", {"23\tNikon D2H\t1.5279", "24\tNikon D2Hs\t1.5279"}},
         {"z 7", {"Nikon Z 7\t1\tNikon Z"}},
-        {"leica", {}},
+        {"hasselblad", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
@@ -191,12 +191,12 @@ TEST(GearCommands, ListsTheLensesOfTheCamerasMount)
           "Canon RF 24-70mm f/2.8L IS USM\t24-70\t2.8", "Canon RF 85mm f/1.2L USM\t85\t1.2"}},
         {{"--camera", "canon eos r5", "--search", "85"}, {"Canon RF 85mm f/1.2L USM\t85\t1.2"}},
         {{"--camera", "Sony Alpha 7 III"}, {"Sony FE 85mm f/1.8\t85\t1.8"}},
-        {{"--camera", "Panasonic DMC-FZ1000"},
-         {"Panasonic FZ1000 & compatibles\t9.1-146\t2.8"}},
+        {{"--camera", "Panasonic DMC-FZ1000"}, {"Panasonic FZ1000 & compatibles\t9.1-146\t2.8"}},
         // A table format or a sensor has no mount: every lens, searchable.
         {{"--sensor", "23.5x15.6", "--search", "85"},
          {"Canon RF 85mm f/1.2L USM\t85\t1.2", "Sony FE 85mm f/1.8\t85\t1.8"}},
-        {{"--camera", "Nikon D70", "--search", "nikkor"}, {"Nikon Nikkor Z 24-70mm f/4 S\t24-70\t4"}},
+        {{"--camera", "Nikon D70", "--search", "nikkor"},
+         {"Nikon Nikkor Z 24-70mm f/4 S\t24-70\t4"}},
         {{"--camera", "Canon EOS R5", "--search", "sony"}, {}},
     };
     for (const auto& c : cases) {
@@ -218,8 +218,8 @@ class WithoutTheDatabase : public ::testing::TestWithParam<std::string_view>
 protected:
     void SetUp() override
     {
-        const std::string folder = GetParam() == "empty" ? m_empty.path().toStdString()
-                                                         : MIRSEKDOF_DAMAGED_LENS_DATABASE;
+        const std::string folder =
+            GetParam() == "empty" ? m_empty.path().toStdString() : MIRSEKDOF_DAMAGED_LENS_DATABASE;
         m_previous = std::getenv("MIRSEKDOF_LENS_DATABASE");
         setenv("MIRSEKDOF_LENS_DATABASE", folder.c_str(), 1);
     }
@@ -272,7 +272,6 @@ TEST_P(WithoutTheDatabase, ADatabaseCameraIsRefusedWithTheReason)
     EXPECT_EQ(CocLine({"--sensor", "23.5x15.6"}), "coc\t0.020210");
 }
 
-INSTANTIATE_TEST_SUITE_P(EmptyOrDamaged, WithoutTheDatabase,
-                         ::testing::Values("empty", "damaged"));
+INSTANTIATE_TEST_SUITE_P(EmptyOrDamaged, WithoutTheDatabase, ::testing::Values("empty", "damaged"));
 
 } // namespace
