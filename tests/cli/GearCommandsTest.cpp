@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -29,6 +30,23 @@ std::vector<std::string> Lines(const std::string& text)
         lines.push_back(line);
     return lines;
 }
+
+// Points the command line at the lens database of `folder` for as long as it lives.
+class ScopedLensDatabase
+{
+public:
+    explicit ScopedLensDatabase(const std::string& folder)
+        : m_previous(std::getenv("MIRSEKDOF_LENS_DATABASE"))
+    {
+        setenv("MIRSEKDOF_LENS_DATABASE", folder.c_str(), 1);
+    }
+    ~ScopedLensDatabase() { setenv("MIRSEKDOF_LENS_DATABASE", m_previous.c_str(), 1); }
+    ScopedLensDatabase(const ScopedLensDatabase&) = delete;
+    ScopedLensDatabase& operator=(const ScopedLensDatabase&) = delete;
+
+private:
+    std::string m_previous;
+};
 
 // The calculator's circle of confusion for the format, which is 0.031 mm over its crop factor.
 std::string CocLine(Args format)
@@ -61,6 +79,19 @@ TEST(GearCommands, CameraOfTheDatabaseByNameOrDisplayNameInAnyCase)
         SCOPED_TRACE(c.camera);
         EXPECT_EQ(CocLine({"--camera", c.camera}), c.coc);
     }
+}
+
+// A database camera that shares a table format's name is reached by its display name only.
+TEST(GearCommands, TheTablesNameComesFirst)
+{
+    QTemporaryDir folder;
+    std::ofstream(folder.filePath("cameras.xml").toStdString())
+        << "<lensdatabase version=\"1\"><camera><maker>Nikon</maker><model>Nikon D70</model>"
+           "<model lang=\"en\">D70 Full</model><mount>Nikon F</mount>"
+           "<cropfactor>1</cropfactor></camera></lensdatabase>\n";
+    const ScopedLensDatabase database(folder.path().toStdString());
+    EXPECT_EQ(CocLine({"--camera", "Nikon D70"}), "coc\t0.020289"); // the table's crop 1.5279
+    EXPECT_EQ(CocLine({"--camera", "Nikon D70 Full"}), "coc\t0.031000");
 }
 
 TEST(GearCommands, SensorGivesTheCropFactorOfItsDiagonal)
@@ -216,15 +247,6 @@ TEST(GearCommands, ListsTheLensesOfTheCamerasMount)
 class WithoutTheDatabase : public ::testing::TestWithParam<std::string_view>
 {
 protected:
-    void SetUp() override
-    {
-        const std::string folder =
-            GetParam() == "empty" ? m_empty.path().toStdString() : MIRSEKDOF_DAMAGED_LENS_DATABASE;
-        m_previous = std::getenv("MIRSEKDOF_LENS_DATABASE");
-        setenv("MIRSEKDOF_LENS_DATABASE", folder.c_str(), 1);
-    }
-    void TearDown() override { setenv("MIRSEKDOF_LENS_DATABASE", m_previous.c_str(), 1); }
-
     // What the line on standard error names.
     std::string_view Problem() const
     {
@@ -233,7 +255,8 @@ protected:
 
 private:
     QTemporaryDir m_empty;
-    std::string m_previous;
+    const ScopedLensDatabase m_database{GetParam() == "empty" ? m_empty.path().toStdString()
+                                                              : MIRSEKDOF_DAMAGED_LENS_DATABASE};
 };
 
 TEST_P(WithoutTheDatabase, CamerasListsTheTableAndSaysWhy)
