@@ -202,6 +202,8 @@ QWidget* CreateListView(const DialogItemHost& host, const DialogItem& item)
     if (item.style & ItemStyle::TabStop)
         style |= WS_TABSTOP;
     list->SetStyle(style);
+    QObject::connect(list, &QAbstractItemView::doubleClicked, host.client,
+                     [&host, list, id = item.id] { host.notify(list, id, Notify::DblClick); });
     return list;
 }
 

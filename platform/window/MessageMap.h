@@ -17,7 +17,7 @@ enum class Notify {
     KillFocus, // an edit control lost the keyboard focus
     SetFocus,  // an edit control got the keyboard focus
     Change,    // the user changed the text of an edit control
-    DblClick,  // a list box item was double-clicked
+    DblClick,  // a row of a list view was double-clicked
 };
 
 struct MessageMapEntry {
