@@ -38,6 +38,15 @@ std::optional<double> PositiveNumber(const CWnd& field)
     return value;
 }
 
+// Why a format gives no circle of confusion from its pixels.
+std::string NoPixelsNote(const optics::CameraFormat& camera)
+{
+    if (camera.source == optics::FormatSource::Table)
+        return "Film has no pixels: base the circle of confusion on a print.";
+    return "The image width in pixels of " + camera.name +
+           " is not known: base the circle of confusion on a print.";
+}
+
 bool ImperialUnit(optics::DistanceUnit unit)
 {
     return unit == optics::DistanceUnit::Feet || unit == optics::DistanceUnit::Inches;
@@ -123,7 +132,7 @@ CocForPrintDlg::Outcome CocForPrintDlg::Compute() const
             return {"", "", "Enter how many pixels a blur circle spans."};
         coc = optics::CocForPixels(m_camera, *pixels);
         if (!coc)
-            return {"", "", "Film has no pixels: base the circle of confusion on a print."};
+            return {"", "", NoPixelsNote(m_camera)};
     } else {
         const std::optional<double> width = PositiveNumber(m_editWidth);
         const std::optional<double> height = PositiveNumber(m_editHeight);

@@ -1,10 +1,12 @@
 #include "app/DUVUzizDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/CameraFormatInfoDlg.h"
 #include "app/CameraInfoDlg.h"
 #include "app/CocForPrintDlg.h"
 #include "app/DOFChart.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/MoreCamerasDlg.h"
 #include "app/PlanSharpZoneDlg.h"
 #include "app/ResultDiagram.h"
 #include "app/Settings.h"
@@ -61,7 +63,7 @@ const MessageMap* CDUVUzizDlg::GetMessageMap() const
 {
     static const MessageMapEntry entries[] = {
         ON(Notify::Clicked, IDC_CALCULATE, &CDUVUzizDlg::OnCalculate),
-        ON(Notify::SelChange, IDC_CAMERA, &CDUVUzizDlg::OnSelectionChange),
+        ON(Notify::SelChange, IDC_CAMERA, &CDUVUzizDlg::OnCameraChange),
         ON(Notify::SelChange, IDC_FOCAL, &CDUVUzizDlg::OnSelectionChange),
         ON(Notify::SelChange, IDC_FSTOP, &CDUVUzizDlg::OnSelectionChange),
         ON(Notify::SelChange, IDC_UNITS, &CDUVUzizDlg::OnSelectionChange),
@@ -92,7 +94,7 @@ bool CDUVUzizDlg::OnInitDialog()
 
     m_staticInfo.SetTextColor(kInfoLabelColour);
     FillCameraList();
-    RestoreSelection(m_comboCamera, m_state.m_strCamera);
+    m_cameras.Restore(m_state.m_strCamera);
     FillFocalList();
     RestoreSelection(m_comboFocal, m_state.m_strFocal);
     FillFStopData();
@@ -106,12 +108,7 @@ bool CDUVUzizDlg::OnInitDialog()
 
 void CDUVUzizDlg::FillCameraList()
 {
-    m_comboCamera.ResetContent();
-    for (const optics::CameraInfo& camera : optics::CameraTable) {
-        const int item = m_comboCamera.AddString(camera.name);
-        m_comboCamera.SetItemDataText(item, std::to_string(camera.index));
-    }
-    EnlargeDropDown(m_comboCamera, 7);
+    m_cameras.Fill();
 }
 
 void CDUVUzizDlg::FillFocalList()
@@ -208,8 +205,7 @@ std::string CDUVUzizDlg::SelectedData(const CComboBox& list)
 
 optics::CameraFormat CDUVUzizDlg::SelectedCamera() const
 {
-    return optics::TableFormat(
-        optics::CameraTable[static_cast<std::size_t>(text::ReadInt(SelectedData(m_comboCamera)))]);
+    return m_cameras.Selected();
 }
 
 optics::DistanceUnit CDUVUzizDlg::SelectedUnit() const
@@ -262,13 +258,40 @@ void CDUVUzizDlg::OnSelectionChange()
         OnCalculate();
 }
 
+// "More cameras .." opens the chooser; a camera chosen there, like any other, recalculates.
+void CDUVUzizDlg::OnCameraChange()
+{
+    if (m_cameras.IsMoreCamerasSelected() && !ChooseMoreCamera()) {
+        m_cameras.RevertSelection();
+        return;
+    }
+    m_cameras.SettleSelection();
+    OnSelectionChange();
+}
+
+bool CDUVUzizDlg::ChooseMoreCamera()
+{
+    MoreCamerasDlg chooser;
+    if (chooser.DoModal() != IDOK)
+        return false;
+    m_cameras.Add(chooser.Chosen());
+    return true;
+}
+
 void CDUVUzizDlg::OnInfo()
 {
     if (!RequireSelections({&m_comboCamera, &m_comboCoCReference}))
         return;
+    const optics::CameraFormat camera = SelectedCamera();
+    const double reference = text::ReadDouble(SelectedData(m_comboCoCReference));
+    if (camera.source != optics::FormatSource::Table) {
+        CameraFormatInfoDlg info;
+        info.SetCamera(camera, reference);
+        info.DoModal();
+        return;
+    }
     CCameraInfoDlg info;
-    info.SetCamera(optics::CameraTable[static_cast<std::size_t>(SelectedCamera().tableIndex)],
-                   text::ReadDouble(SelectedData(m_comboCoCReference)));
+    info.SetCamera(optics::CameraTable[static_cast<std::size_t>(camera.tableIndex)], reference);
     info.DoModal();
 }
 

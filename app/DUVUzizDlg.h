@@ -6,6 +6,7 @@
 // It restores the saved choices when it opens and saves them when it closes; the menu opens the
 // charts and the about box, the "(Info):" label the format's data.
 
+#include "app/CameraList.h"
 #include "app/DataState.h"
 #include "charts/ChartBuilders.h"
 #include "controls/AMSNumericEdit.h"
@@ -35,6 +36,7 @@ protected:
 
     void OnCalculate();
     void OnSelectionChange();
+    void OnCameraChange();
     void OnInfo();
     void OnExit();
     void OnAbout();
@@ -55,6 +57,8 @@ private:
     charts::ChartInputs SelectedChartInputs() const;
 
     void FillCameraList();
+    // Opens the chooser of more cameras; true when one was chosen (it is then selected).
+    bool ChooseMoreCamera();
     void FillFocalList();
     void FillFStopData();
     void FillUnitList();
@@ -73,6 +77,7 @@ private:
     CComboBox m_comboFStop;
     CComboBox m_comboFocal;
     CComboBox m_comboCamera;
+    CameraList m_cameras{m_comboCamera};
     CDofDiagram m_diagram;
     HICON m_hIcon;
     CMenu m_menu;

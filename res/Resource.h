@@ -14,6 +14,9 @@ inline constexpr int IDD_PRINT_STATUS = 147;
 inline constexpr int IDD_DOF_CHART = 149;
 inline constexpr int IDD_PLAN_SHARP_ZONE = 150;
 inline constexpr int IDD_COC_FOR_PRINT = 151;
+inline constexpr int IDD_MORE_CAMERAS = 160;
+inline constexpr int IDD_CUSTOM_SENSOR = 161;
+inline constexpr int IDD_CAMERA_FORMAT_INFO = 162;
 
 // Icons, bitmaps, menus, cursors, animations
 inline constexpr int IDR_MAINFRAME = 128;    // the program icon
@@ -141,6 +144,28 @@ inline constexpr int IDC_COC_PIXELS = 1107;
 inline constexpr int IDC_COC_FORMAT_RESULT = 1108;
 inline constexpr int IDC_COC_REFERENCE_RESULT = 1109;
 inline constexpr int IDC_COC_NOTE = 1110;
+
+// "More Cameras" (dialog 160)
+inline constexpr int IDC_CAMERAS_SEARCH = 1120;
+inline constexpr int IDC_CAMERAS_LIST = 1121;
+inline constexpr int IDC_CAMERAS_PROBLEM = 1122; // why the lens database offers no camera
+inline constexpr int IDC_CAMERAS_CUSTOM = 1123;
+
+// "Custom Sensor" (dialog 161)
+inline constexpr int IDC_SENSOR_NAME = 1130;
+inline constexpr int IDC_SENSOR_WIDTH = 1131;
+inline constexpr int IDC_SENSOR_HEIGHT = 1132;
+inline constexpr int IDC_SENSOR_PIXELS = 1133;
+
+// "Camera Information" of a camera beyond the table (dialog 162)
+inline constexpr int IDC_FORMAT_NAME = 1140;
+inline constexpr int IDC_FORMAT_MAKER = 1141;
+inline constexpr int IDC_FORMAT_MODEL = 1142;
+inline constexpr int IDC_FORMAT_MOUNT = 1143;
+inline constexpr int IDC_FORMAT_CROP_FACTOR = 1144;
+inline constexpr int IDC_FORMAT_SENSOR_SIZE = 1145;
+inline constexpr int IDC_FORMAT_COC = 1146;
+inline constexpr int IDC_FORMAT_SOURCE = 1147; // where the camera's data come from
 
 // Menu commands (menu 138)
 inline constexpr int ID_FILE_EXIT = 32771;

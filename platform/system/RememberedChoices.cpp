@@ -44,8 +44,8 @@ Store& TheStore()
     return store;
 }
 
-// The store with what its file holds: read only once a window asks, since the calculator itself
-// keeps nothing here and its first paint need not wait for the charts' lists.
+// The store with what its file holds: read only once a window asks (the calculator, for the
+// cameras it keeps), not when the program starts.
 Store& TheReadStore()
 {
     Store& store = TheStore();

@@ -94,8 +94,9 @@ TEST_F(CalculatorTest, ListsHoldTheirEntries)
     StartOnceWithDefaults();
     Run([](Calculator& calculator) {
         QComboBox* cameras = calculator.List(IDC_CAMERA);
-        ASSERT_EQ(cameras->count(), 57);
+        ASSERT_EQ(cameras->count(), 57 + 1);
         EXPECT_EQ(cameras->itemText(0), "Canon 1D");
+        EXPECT_EQ(cameras->itemText(57), "More cameras ..");
         EXPECT_EQ(cameras->itemData(27).toString(), "27");
         QComboBox* lenses = calculator.List(IDC_FOCAL);
         ASSERT_EQ(lenses->count(), 613);

@@ -5,12 +5,16 @@
 #include "ScopedLocale.h"
 #include "UiTestSupport.h"
 #include "app/AboutDlg.h"
+#include "app/CameraFormatInfoDlg.h"
 #include "app/CocForPrintDlg.h"
+#include "app/CustomSensorDlg.h"
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/MoreCamerasDlg.h"
 #include "app/PlanSharpZoneDlg.h"
 #include "charts/StackPlan.h"
+#include "gear/LensDatabase.h"
 #include "optics/CameraFormat.h"
 #include "optics/CameraTable.h"
 #include "print/ListPrintSetup.h"
@@ -169,7 +173,8 @@ TEST(TextsFit, InTheCalculatorAndTheCameraInformation)
                     }
                 }
             }
-            for (int camera = 0; camera < list(IDC_CAMERA)->count(); ++camera) {
+            // The table's formats; the list's last entry opens the chooser of more cameras.
+            for (int camera = 0; camera < list(IDC_CAMERA)->count() - 1; ++camera) {
                 ChooseItem(list(IDC_CAMERA), list(IDC_CAMERA)->itemText(camera));
                 QTest::mouseClick(dialog.GetDlgItem(IDC_INFO)->GetSafeHwnd(), Qt::LeftButton);
             }
@@ -179,6 +184,22 @@ TEST(TextsFit, InTheCalculatorAndTheCameraInformation)
         EXPECT_EQ(results, 16);
         EXPECT_EQ(looked.dialogs, 1 + static_cast<int>(optics::kCameraCount));
     }
+}
+
+// The chooser with the cameras of the lens database, the custom sensor, and the information of
+// the camera with the longest texts.
+TEST(TextsFit, InTheChoiceOfMoreCameras)
+{
+    MoreCamerasDlg chooser;
+    EXPECT_THAT(CutWhileRunning(chooser).cut, testing::IsEmpty());
+    CustomSensorDlg sensor;
+    EXPECT_THAT(CutWhileRunning(sensor).cut, testing::IsEmpty());
+    const optics::CameraFormat* camera =
+        gear::InstalledLensDatabase().FindCamera("Panasonic DMC-FZ1000");
+    ASSERT_NE(camera, nullptr);
+    CameraFormatInfoDlg info;
+    info.SetCamera(*camera, 0.031);
+    EXPECT_THAT(CutWhileRunning(info).cut, testing::IsEmpty());
 }
 
 charts::ChartInputs InputsIn(const char* unitsText)

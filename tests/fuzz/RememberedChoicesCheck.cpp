@@ -8,16 +8,21 @@
 #include "app/DUVUzizDlg.h"
 #include "app/DataState.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/KeptCameras.h"
 #include "app/PlanSharpZoneDlg.h"
 #include "app/Settings.h"
+#include "optics/CameraTable.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/system/RememberedChoices.h"
 #include "print/ListPrintSetup.h"
 #include "res/Resource.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +49,15 @@ void Close(CDialog& dialog)
     qobject_cast<QDialog*>(dialog.GetSafeHwnd())->reject();
 }
 
+// The tools work for the first camera kept from earlier choices, where the list offers one.
+void ChooseKeptCamera(CDialog& calculator)
+{
+    auto* cameras = qobject_cast<QComboBox*>(calculator.GetDlgItem(IDC_CAMERA)->GetSafeHwnd());
+    const int firstKept = static_cast<int>(optics::kCameraCount);
+    if (cameras->count() > firstKept + 1)
+        ChooseItem(cameras, cameras->itemText(firstKept));
+}
+
 // The user's steps in each window the program opens; the windows' names, as they open.
 void Steps(CDialog& dialog, std::vector<std::string>& opened)
 {
@@ -54,6 +68,7 @@ void Steps(CDialog& dialog, std::vector<std::string>& opened)
     }
     if (dynamic_cast<CDUVUzizDlg*>(&dialog)) {
         opened.push_back("calculator");
+        ChooseKeptCamera(dialog);
         for (const int command : {ID_TOOLS_HYPERFOCAL_CHART, ID_TOOLS_DOF_CHART,
                                   ID_TOOLS_PLAN_SHARP_ZONE, ID_TOOLS_COC_FOR_PRINT})
             static_cast<CWnd&>(dialog).OnCmdMsg(command, Notify::Command);
@@ -128,6 +143,13 @@ void CheckStart(const Start& start, BrokenProperties& broken)
     for (const std::string& box : start.boxes)
         silent = silent && box.starts_with(kDistanceLimit);
     broken.Expect(silent, "a damaged file means defaults, silently");
+    const KeptCameras kept = KeptCameras::Recall();
+    broken.Expect(std::all_of(kept.Cameras().begin(), kept.Cameras().end(),
+                              [](const optics::CameraFormat& camera) {
+                                  return std::isfinite(camera.cropFactor) &&
+                                         camera.cropFactor > 0.0;
+                              }),
+                  "every kept camera has a positive crop factor");
 }
 
 } // namespace
