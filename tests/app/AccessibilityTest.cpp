@@ -3,11 +3,14 @@
 
 #include "UiTestSupport.h"
 #include "app/AboutDlg.h"
+#include "app/CameraFormatInfoDlg.h"
 #include "app/CameraInfoDlg.h"
 #include "app/CocForPrintDlg.h"
+#include "app/CustomSensorDlg.h"
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/MoreCamerasDlg.h"
 #include "app/PlanSharpZoneDlg.h"
 #include "charts/StackPlan.h"
 #include "optics/CameraFormat.h"
@@ -149,6 +152,13 @@ TEST(Accessibility, EveryReachableItemOfEveryDialogHasANameAndItsRole)
     CocForPrintDlg coc;
     coc.SetCamera(optics::TableFormat(optics::CameraTable.front()), optics::DistanceUnit::Meters);
     EXPECT_THAT(FaultsWhileRunning(coc), IsEmpty());
+    MoreCamerasDlg chooser;
+    EXPECT_THAT(FaultsWhileRunning(chooser), IsEmpty());
+    CustomSensorDlg sensor;
+    EXPECT_THAT(FaultsWhileRunning(sensor), IsEmpty());
+    CameraFormatInfoDlg typed;
+    typed.SetCamera(optics::TypedSensor("APS-C", 23.5, 15.6, 0), 0.031);
+    EXPECT_THAT(FaultsWhileRunning(typed), IsEmpty());
 }
 
 // Names come from the label beside or above an item, without '&' and ':', and the label is the
