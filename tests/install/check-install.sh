@@ -36,6 +36,9 @@ for size in 16 24 32 48 64 128; do
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
 
-"$prefix/bin/mirsekdof-cli" cameras | grep -q 'Nikon D70' || fail "the installed mirsekdof-cli failed"
+# Read whole: the list runs on with the lens database's cameras, and a reader that stops at the
+# first match would leave the program writing into a closed pipe.
+cameras=$("$prefix/bin/mirsekdof-cli" cameras) || fail "the installed mirsekdof-cli failed"
+grep -q 'Nikon D70' <<<"$cameras" || fail "the installed mirsekdof-cli lists no Nikon D70"
 grep -q '^\.TH MIRSEKDOF-CLI 1' "$prefix/share/man/man1/mirsekdof-cli.1" || fail "no manual page"
 echo "check-install: $prefix holds a desktop program"
