@@ -142,7 +142,8 @@ void CDUVUzizDlg::FillUnitList()
         const int item = m_comboUnits.AddString(optics::kDistanceUnitNames[code]);
         m_comboUnits.SetItemDataText(item, std::to_string(code));
     }
-    EnlargeDropDown(m_comboUnits, 4);
+    // Every unit in view, without a scroll bar.
+    EnlargeDropDown(m_comboUnits, static_cast<int>(optics::kDistanceUnitNames.size()));
 }
 
 // 0.0050 to 0.0400 by 0.0001. The counter runs in single-precision steps; rounded to four

@@ -9,6 +9,7 @@
 #include "text/ClassicNumberText.h"
 
 #include <algorithm>
+#include <span>
 
 namespace cli
 {
@@ -17,6 +18,29 @@ namespace
 
 // The most characters the calculator's distance and close-up lens fields hold.
 constexpr std::size_t kCalculatorFieldLength = 29;
+
+// "feet, inches or meters": the words a value may be, as a refusal lists them.
+std::string InWords(std::span<const std::string_view> words)
+{
+    std::string listed;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (k > 0)
+            listed += k + 1 == words.size() ? " or " : ", ";
+        listed += words[k];
+    }
+    return listed;
+}
+
+// The place of `text` among `names`, in any case; refused as an unknown `what` otherwise.
+std::size_t ParseName(std::string_view what, std::string_view text,
+                      std::span<const std::string_view> names)
+{
+    const auto found = std::find(names.begin(), names.end(), Lowercase(text));
+    if (found == names.end())
+        throw UsageError("unknown " + std::string(what) + " " + Quoted(text) + " (" +
+                         InWords(names) + ")");
+    return static_cast<std::size_t>(found - names.begin());
+}
 
 } // namespace
 
@@ -30,12 +54,7 @@ std::string Lowercase(std::string_view text)
 
 optics::DistanceUnit ParseUnit(std::string_view text)
 {
-    const std::string wanted = Lowercase(text);
-    for (std::size_t code = 0; code < optics::kDistanceUnitNames.size(); ++code) {
-        if (optics::kDistanceUnitNames[code] == wanted)
-            return static_cast<optics::DistanceUnit>(code);
-    }
-    throw UsageError("unknown unit " + Quoted(text) + " (feet, inches, meters or centimeters)");
+    return static_cast<optics::DistanceUnit>(ParseName("unit", text, optics::kDistanceUnitNames));
 }
 
 CalculatorFStop ParseCalculatorFStop(std::string_view text)

@@ -151,7 +151,7 @@ is refused with the entries nearest to it.
     {kCharts, R"(  --fstop    charts: a stop of the charts' list (f/1.1 ... f/90), as f/N or N, or
              'all'
 )"},
-    {kLenses, R"(  --unit     feet, inches, meters or centimeters
+    {kLenses, R"(  --unit     feet, inches, meters, centimeters or millimeters
   --coc-ref  reference circle of confusion of the 35 mm format in mm (default 0.0310);
              the format's own is this divided by its crop factor
 )"},

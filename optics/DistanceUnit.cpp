@@ -14,6 +14,8 @@ double UnitFactor(DistanceUnit unit)
         return 1.0;
     case DistanceUnit::Centimeters:
         return static_cast<double>(0.01f);
+    case DistanceUnit::Millimeters:
+        return 0.001;
     }
     return 0.0;
 }

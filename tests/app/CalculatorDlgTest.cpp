@@ -5,6 +5,7 @@
 #include "app/DUVUzizDlg.h"
 #include "controls/DofDiagram.h"
 #include "res/Resource.h"
+#include "text/ClassicNumberText.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -107,8 +108,9 @@ TEST_F(CalculatorTest, ListsHoldTheirEntries)
         EXPECT_EQ(stops->itemData(2).toString(), "1.7818");
         EXPECT_EQ(stops->itemData(6).toString(), "5.656854");
         QComboBox* units = calculator.List(IDC_UNITS);
-        ASSERT_EQ(units->count(), 4);
-        EXPECT_EQ(units->itemData(3).toString(), "3");
+        ASSERT_EQ(units->count(), 5);
+        EXPECT_EQ(units->itemText(4), "millimeters");
+        EXPECT_EQ(units->itemData(4).toString(), "4");
         QComboBox* references = calculator.List(IDC_COC_REFERENCE);
         ASSERT_EQ(references->count(), 351);
         for (int k = 0; k < references->count(); ++k) {
@@ -116,7 +118,7 @@ TEST_F(CalculatorTest, ListsHoldTheirEntries)
             ASSERT_EQ(references->itemText(k), expected) << k;
         }
         EXPECT_EQ(cameras->maxVisibleItems(), 7);
-        EXPECT_EQ(units->maxVisibleItems(), 4);
+        EXPECT_EQ(units->maxVisibleItems(), 5);
     });
 }
 
@@ -230,6 +232,38 @@ TEST_F(CalculatorTest, ListChangesRecalculateOnceThereIsADistance)
         EXPECT_EQ(calculator.Text(IDC_NEAR), "4.362960"); // 10 meters now
     });
     EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+// "3.710717" metres in millimetres, "3710.717", to the digits the metres show.
+std::string ThousandTimes(const std::string& metres)
+{
+    const std::size_t point = metres.find('.');
+    return metres.substr(0, point) + metres.substr(point + 1, 3) + "." + metres.substr(point + 4);
+}
+
+// A distance in millimetres gives the results in millimetres: a thousand times those in metres;
+// the effective focal length and the circle of confusion are millimetres in either unit.
+TEST_F(CalculatorTest, MillimetresReadAThousandTimesMetres)
+{
+    StartOnceWithDefaults();
+    Run([](Calculator& calculator) {
+        calculator.Choose(IDC_FOCAL, "50.0");
+        calculator.Choose(IDC_FSTOP, "f/8");
+        const auto resultsIn = [&calculator](const char* unit, const char* distance) {
+            calculator.Choose(IDC_UNITS, unit);
+            calculator.Type(IDC_DISTANCE, distance);
+            calculator.Calculate();
+            return calculator.Results();
+        };
+        const std::vector<std::string> metres = resultsIn("meters", "3");
+        const std::vector<std::string> millimetres = resultsIn("millimeters", "3000");
+        ASSERT_EQ(millimetres.size(), metres.size());
+        for (const std::size_t lengthInMm : {0U, 4U})
+            EXPECT_EQ(millimetres[lengthInMm], metres[lengthInMm]);
+        for (const std::size_t distance : {1U, 2U, 3U, 5U})
+            EXPECT_EQ(text::FormatFixed(text::ReadDouble(millimetres[distance]), 3),
+                      ThousandTimes(metres[distance]));
+    });
 }
 
 TEST_F(CalculatorTest, EnterChangesNothingButPressesAFocusedButton)

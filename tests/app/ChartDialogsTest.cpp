@@ -93,6 +93,26 @@ TEST(HyperfocalChart, GeneratesFromTheSelectionsInListOrder)
     });
 }
 
+// In millimetres: 50 mm with c = 0.03 mm at f/8 focuses 2500 / 0.24 + 50 = 10466.67 mm away for
+// the hyperfocal distance, sharp from half of it.
+TEST(HyperfocalChart, ChartsInMillimetres)
+{
+    HyperfocusChartDlg dialog;
+    charts::ChartInputs inputs = MetersInputs();
+    inputs.unit = optics::DistanceUnit::Millimeters;
+    inputs.unitsText = "millimeters";
+    dialog.SetChartInputs(inputs);
+    RunDialog(dialog, std::function<void(HyperfocusChartDlg&)>([](HyperfocusChartDlg& chart) {
+                  EXPECT_EQ(chart.GetDlgItemText(IDC_HF_UNITS), "millimeters");
+                  ClickEntry(chart.m_listLens, "50.0");
+                  ClickEntry(chart.m_listFStop, "f/8");
+                  ClickEntry(chart.m_listFStop, "f/16");
+                  ClickButton(chart, IDC_HF_GENERATE);
+                  EXPECT_THAT(Row(chart.m_listChart, 0),
+                              ElementsAre("50.0 mm", "10466.67", "5233.33", "5258.33", "2629.17"));
+              }));
+}
+
 // The items the focus visits, from where it is, pressing Tab until it comes back.
 std::vector<std::string> TabOrder()
 {

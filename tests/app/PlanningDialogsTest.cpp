@@ -418,7 +418,8 @@ TEST_P(FirstPrintTest, IsACommonEnlargementInTheCalculatorsUnits)
 
 INSTANTIATE_TEST_SUITE_P(Units, FirstPrintTest,
                          ::testing::Values(FirstPrint{"feet", {"8", "10", "inches", "0.0266"}},
-                                           FirstPrint{"meters", {"20", "25", "cm", "0.0270"}}),
+                                           FirstPrint{"meters", {"20", "25", "cm", "0.0270"}},
+                                           FirstPrint{"millimeters", {"20", "25", "cm", "0.0270"}}),
                          [](const auto& test) { return std::string(test.param.unit); });
 
 // Film has no pixels: the dialog says so, OK is refused with the reason, and Cancel leaves the

@@ -181,7 +181,8 @@ TEST(TextsFit, InTheCalculatorAndTheCameraInformation)
         });
         cut.insert(looked.cut.begin(), looked.cut.end());
         EXPECT_THAT(cut, testing::IsEmpty()) << locale;
-        EXPECT_EQ(results, 16);
+        // Both lenses at both distances in every unit.
+        EXPECT_EQ(results, 4 * static_cast<int>(optics::kDistanceUnitNames.size()));
         EXPECT_EQ(looked.dialogs, 1 + static_cast<int>(optics::kCameraCount));
     }
 }
@@ -202,7 +203,7 @@ TEST(TextsFit, InTheChoiceOfMoreCameras)
     EXPECT_THAT(CutWhileRunning(info).cut, testing::IsEmpty());
 }
 
-charts::ChartInputs InputsIn(const char* unitsText)
+charts::ChartInputs InputsIn(std::string_view unitsText)
 {
     charts::ChartInputs inputs;
     inputs.unitsText = unitsText;
@@ -222,7 +223,7 @@ template <class Chart> Cut CutInChart(const charts::ChartInputs& inputs)
 
 TEST(TextsFit, InTheChartsWithEveryUnit)
 {
-    for (const char* units : {"feet", "inches", "meters", "centimeters"}) {
+    for (const std::string_view units : optics::kDistanceUnitNames) {
         EXPECT_THAT(CutInChart<HyperfocusChartDlg>(InputsIn(units)), testing::IsEmpty()) << units;
         EXPECT_THAT(CutInChart<CDOFChart>(InputsIn(units)), testing::IsEmpty()) << units;
     }

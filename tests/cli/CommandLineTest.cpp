@@ -61,6 +61,17 @@ TEST(CommandLine, CalculatorStopsUseTheirExactFNumber)
     EXPECT_NE(labelled.out, nominal.out);
 }
 
+// 3 m as millimetres: the distances read a thousand times those of 3 m in metres (2.517769,
+// 3.710717, 15.452218 and 1.192947).
+TEST(CommandLine, CalculatesInMillimetres)
+{
+    const CliRun run = RunCli({"calc", "--camera", "Nikon D70", "--focal", "50", "--fstop", "f/8",
+                               "--unit", "millimeters", "--distance", "3000"});
+    EXPECT_EQ(run.exitCode, cli::kSuccess);
+    EXPECT_EQ(run.out, "effective_focal\t50.00 mm\nnear\t2517.769453\nfar\t3710.716772\n"
+                       "hyperfocal\t15452.217742\ncoc\t0.020289\ntotal\t1192.947319\n");
+}
+
 TEST(CommandLine, ReadsDistancesAsTheCalculatorDoes)
 {
     ScopedEnvironment comma("LC_ALL", kCommaLocale);
@@ -111,7 +122,7 @@ TEST(CommandLine, NamesWhatWasWrongInOneLine)
         {with({"--camera", "27", "stray"}), "unexpected argument 'stray'"},
         {{"calc", "--camera", "27", "--focal", "50", "--fstop", "f/8", "--unit", "yards",
           "--distance", "10"},
-         "unknown unit 'yards'"},
+         "unknown unit 'yards' (feet, inches, meters, centimeters or millimeters)"},
         {{"calc", "--camera", "27", "--focal", "50", "--fstop", "g/8", "--unit", "feet",
           "--distance", "10"},
          "invalid --fstop 'g/8'"},

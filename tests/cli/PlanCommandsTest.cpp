@@ -79,6 +79,11 @@ TEST(PlanCommand, FocusAndFNumberThatMakeTheZoneSharp)
              std::string(kDiffractionLimit) +
              "note\tf/22 (f/22.63) is past this format's diffraction limit of f/22.35.\n"
              "note\tA focus stack at f/16 keeps the zone sharp.\n"},
+        // In millimetres, a thousand times the metres.
+        {{"plan", "--camera", "49", "--unit", "millimeters", "--coc-ref", "0.03", "--focal", "24",
+          "--near", "1000", "--far", "infinity"},
+         "focus\t2000.000000\nfnumber\t9.716599\nfstop\tf/11\nnear\t924.056801\nfar\tInfinity\n" +
+             std::string(kDiffractionLimit)},
         // Beyond f/64, the last stop of the list: no fstop, near or far.
         {FilmPlan({"--focal", "50", "--near", "0.5", "--far", "infinity"}),
          "focus\t1.000000\nfnumber\t87.719298\n" + std::string(kDiffractionLimit) +
@@ -141,24 +146,36 @@ TEST(PlanCommand, AShotListSaysWhereItEndsShortOrRunsLong)
 }
 
 // 100 mm at f/1 from 0.2 to 0.21 m with half the zone overlapping: 155 frames about 0.06 mm
-// apart, each with a focus of its own, in five decimals of a metre.
+// apart, each with a focus of its own, in five decimals of a metre or four of a millimetre.
 TEST(PlanCommand, EveryFrameOfAMacroShotListReadsApart)
 {
-    const CliRun run = RunCli(FilmPlan(
-        {"--focal", "100", "--near", "0.2", "--far", "0.21", "--fstop", "f/1", "--overlap", "50"}));
-    ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
-    EXPECT_EQ(run.err, "");
-    std::vector<std::string> focus;
-    std::istringstream rows(run.out);
-    std::string row;
-    std::getline(rows, row); // the heading
-    while (std::getline(rows, row)) {
-        const std::size_t start = row.find(',') + 1;
-        focus.push_back(row.substr(start, row.find(',', start) - start));
+    struct Case {
+        const char* unit;
+        const char* nearText;
+        const char* farText;
+        const char* firstFocus;
+    };
+    const Case cases[] = {{"meters", "0.2", "0.21", "0.20006"},
+                          {"millimeters", "200", "210", "200.0600"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const CliRun run = RunCli({"plan", "--camera", "49", "--unit", c.unit, "--coc-ref", "0.03",
+                                   "--focal", "100", "--near", c.nearText, "--far", c.farText,
+                                   "--fstop", "f/1", "--overlap", "50"});
+        ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
+        EXPECT_EQ(run.err, "");
+        std::vector<std::string> focus;
+        std::istringstream rows(run.out);
+        std::string row;
+        std::getline(rows, row); // the heading
+        while (std::getline(rows, row)) {
+            const std::size_t start = row.find(',') + 1;
+            focus.push_back(row.substr(start, row.find(',', start) - start));
+        }
+        ASSERT_EQ(focus.size(), 155u);
+        EXPECT_EQ(focus.front(), c.firstFocus);
+        EXPECT_EQ(std::adjacent_find(focus.begin(), focus.end()), focus.end());
     }
-    ASSERT_EQ(focus.size(), 155u);
-    EXPECT_EQ(focus.front(), "0.20006");
-    EXPECT_EQ(std::adjacent_find(focus.begin(), focus.end()), focus.end());
 }
 
 // The circle of confusion of 35 mm film on an 8 x 10 inch print seen from 250 mm by an eye that

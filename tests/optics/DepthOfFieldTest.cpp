@@ -118,7 +118,8 @@ TEST(DepthOfField, UnitFactorsAreSinglePrecisionValues)
     EXPECT_EQ(UnitFactor(DistanceUnit::Inches), 0.02539999969303608);
     EXPECT_EQ(UnitFactor(DistanceUnit::Meters), 1.0);
     EXPECT_EQ(UnitFactor(DistanceUnit::Centimeters), 0.009999999776482582);
-    EXPECT_EQ(UnitFactor(DistanceUnit{4}), 0.0);
+    EXPECT_EQ(UnitFactor(DistanceUnit::Millimeters), 0.001);
+    EXPECT_EQ(UnitFactor(DistanceUnit{5}), 0.0);
     EXPECT_EQ(UnitFactor(DistanceUnit{-1}), 0.0);
 
     // 100 centimeters is not quite 1 meter.
