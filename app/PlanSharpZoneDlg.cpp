@@ -4,7 +4,7 @@
 #include "app/ChartDialogLists.h"
 #include "app/ChartPrinting.h"
 #include "app/PlanTexts.h"
-#include "optics/CalculatorFStops.h"
+#include "optics/ApertureSteps.h"
 #include "optics/DepthOfField.h"
 #include "optics/FocusReach.h"
 #include "platform/window/MessageBox.h"
@@ -89,10 +89,14 @@ bool PlanSharpZoneDlg::OnInitDialog()
     SetDlgItemText(IDC_PLAN_UNITS, m_inputs.unitsText);
     SetDlgItemText(IDC_PLAN_FOCAL, optics::EffectiveFocalText(m_inputs.effectiveFocalMm));
     SetDlgItemText(IDC_PLAN_COC, m_inputs.circleOfConfusionText);
-    for (const optics::FStopEntry& stop : optics::CalculatorFStops)
+    for (const optics::FStopEntry& stop : Stops())
         m_comboStackFStop.AddString(stop.label);
-    if (m_comboStackFStop.SelectString(-1, m_memory.Text(kStackFStop, m_calculatorFStop)) == CB_ERR)
-        m_comboStackFStop.SetCurSel(0);
+    // A stop remembered from other steps than these gives way to the calculator's.
+    std::optional<std::size_t> stackStop =
+        optics::FindStop(Stops(), m_memory.Text(kStackFStop, m_calculatorFStop));
+    if (!stackStop)
+        stackStop = optics::FindStop(Stops(), m_calculatorFStop);
+    m_comboStackFStop.SetCurSel(static_cast<int>(stackStop.value_or(0)));
     m_editNear.SetWindowText(m_memory.Text(kNear, ""));
     m_editFar.SetWindowText(m_memory.Text(kFar, ""));
     m_checkInfinity.SetCheck(m_memory.Text(kFarIsInfinite, "") == "1" ? BST_CHECKED
@@ -191,6 +195,11 @@ std::optional<double> PlanSharpZoneDlg::ReadOverlap()
     return percent / 100.0;
 }
 
+std::span<const optics::FStopEntry> PlanSharpZoneDlg::Stops() const
+{
+    return optics::StopsFor(m_inputs.steps);
+}
+
 std::string PlanSharpZoneDlg::StackFStopLabel() const
 {
     const int selected = m_comboStackFStop.GetCurSel();
@@ -208,7 +217,7 @@ void PlanSharpZoneDlg::OnPlan()
     }
     const optics::ZonePlan plan =
         optics::PlanZone(m_inputs.effectiveFocalMm, m_inputs.circleOfConfusionMm,
-                         m_inputs.FarthestFocusMm(), *zone, optics::CalculatorFStops);
+                         m_inputs.FarthestFocusMm(), *zone, Stops());
     ShowAnswer(plan);
     // Where one frame serves badly, the stack at the stop that serves best is offered.
     if (plan.OneFrameServesBadly() && !plan.focusBeyondReach)
@@ -233,10 +242,8 @@ void PlanSharpZoneDlg::ShowAnswer(const optics::ZonePlan& plan)
                        optics::BeyondReachSentence(m_inputs.diopter, m_inputs.unit, settings));
         return;
     }
-    SetDlgItemText(IDC_PLAN_NOTE,
-                   JoinedSentences(optics::ZonePlanNotes(plan, optics::CalculatorFStops)));
-    const ZoneAnswerTexts texts =
-        AnswerTexts(plan, optics::CalculatorFStops, m_inputs.unit, settings);
+    SetDlgItemText(IDC_PLAN_NOTE, JoinedSentences(optics::ZonePlanNotes(plan, Stops())));
+    const ZoneAnswerTexts texts = AnswerTexts(plan, Stops(), m_inputs.unit, settings);
     SetDlgItemText(IDC_PLAN_FOCUS, texts.focus);
     SetDlgItemText(IDC_PLAN_FNUMBER, texts.fNumber);
     SetDlgItemText(IDC_PLAN_STOP, texts.stop);
@@ -266,13 +273,11 @@ void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
         ClearStack();
         return;
     }
-    const std::string label = StackFStopLabel();
-    const auto stop =
-        std::find_if(optics::CalculatorFStops.begin(), optics::CalculatorFStops.end(),
-                     [&label](const optics::FStopEntry& entry) { return entry.label == label; });
-    const optics::FocusStack stack = optics::PlanFocusStack(
-        m_inputs.effectiveFocalMm, m_inputs.circleOfConfusionMm, optics::FNumberOf(*stop),
-        m_inputs.FarthestFocusMm(), zone, *overlap);
+    const optics::FStopEntry& stop =
+        Stops()[static_cast<std::size_t>(std::max(0, m_comboStackFStop.GetCurSel()))];
+    const optics::FocusStack stack =
+        optics::PlanFocusStack(m_inputs.effectiveFocalMm, m_inputs.circleOfConfusionMm,
+                               optics::FNumberOf(stop), m_inputs.FarthestFocusMm(), zone, *overlap);
     if (stack.TooManyFrames()) {
         ClearStack();
         MessageBox(charts::TooManyFramesMessage(stack.frameCount), kValidationCaption, MB_OK);
@@ -284,8 +289,8 @@ void PlanSharpZoneDlg::ShowStack(const optics::SharpZone& zone)
     const text::NumberFormatSettings settings = text::UserNumberFormatSettings();
     m_picture.SetPicture(StackPicture(stack, zone, m_inputs.unit, settings));
     m_planned = PlannedStack{
-        zone, label, *overlap,
-        charts::StackNotes(stack, stop->label, optics::FNumberOf(*stop), m_inputs, settings)};
+        zone, std::string(stop.label), *overlap,
+        charts::StackNotes(stack, stop.label, optics::FNumberOf(stop), m_inputs, settings)};
     SetDlgItemText(IDC_PLAN_STACK_NOTE, JoinedSentences(m_planned->notes));
     m_buttonPrint.EnableWindow(true);
 }

@@ -17,6 +17,7 @@
 #include "platform/dialog/Dialog.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
     void ClearAnswer();
     void ShowStack(const optics::SharpZone& zone);
     void ClearStack();
+    // The stops the plan picks from: the calculator's steps.
+    std::span<const optics::FStopEntry> Stops() const;
     std::string StackFStopLabel() const;
     ChartView View();
     void Remember();

@@ -6,6 +6,7 @@
 
 #include "charts/ChartBuilders.h"
 #include "charts/ChartTable.h"
+#include "optics/ApertureSteps.h"
 #include "optics/DistanceUnit.h"
 #include "optics/FocusStack.h"
 #include "text/NumberFormatSettings.h"
@@ -29,6 +30,8 @@ struct PlanInputs {
     std::string focalLengthText;       // "50.0", as the lens list shows it
     std::string diopterText;           // as typed; empty for no close-up lens
     std::string circleOfConfusionText; // "%0.4f" of the circle of confusion
+    // The stops the plan picks from: the calculator's steps.
+    optics::ApertureSteps steps = optics::ApertureSteps::Whole;
 
     // The farthest distance the lens focuses on with its close-up lens.
     double FarthestFocusMm() const;

@@ -57,6 +57,12 @@ optics::DistanceUnit ParseUnit(std::string_view text)
     return static_cast<optics::DistanceUnit>(ParseName("unit", text, optics::kDistanceUnitNames));
 }
 
+optics::ApertureSteps ParseApertureSteps(std::string_view text)
+{
+    return static_cast<optics::ApertureSteps>(
+        ParseName("--stops", text, optics::kApertureStepNames));
+}
+
 CalculatorFStop ParseCalculatorFStop(std::string_view text)
 {
     const std::optional<std::string_view> labelled = FStopNumber(text);

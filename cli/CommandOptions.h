@@ -6,6 +6,7 @@
 
 #include "charts/ChartBuilders.h"
 #include "cli/Options.h"
+#include "optics/ApertureSteps.h"
 #include "optics/DistanceUnit.h"
 
 #include <optional>
@@ -21,6 +22,9 @@ std::string Lowercase(std::string_view text);
 
 // A name of the calculator's unit list, in any case.
 optics::DistanceUnit ParseUnit(std::string_view text);
+
+// The steps the plan picks its stops from: a name of kApertureStepNames, in any case.
+optics::ApertureSteps ParseApertureSteps(std::string_view text);
 
 // An f-stop as the calculator takes it, with the label a plan's header names it by.
 struct CalculatorFStop {

@@ -61,7 +61,7 @@ Usage:
 )"},
     {kPlan, R"(  mirsekdof-cli plan --camera CAMERA --focal MM --unit UNIT [--coc-ref MM]
                      [--diopter TEXT] --near D --far D|infinity
-                     [--fstop F [--overlap P]
+                     [--stops whole|half|third] [--fstop F [--overlap P]
                       [--pdf FILE | --printer NAME] [--paper NAME] [--landscape]]
 )"},
     {kCoc, R"(  mirsekdof-cli coc --camera CAMERA
@@ -104,8 +104,8 @@ is refused with the entries nearest to it.
     {kPlan,
      R"(plan        works back from the zone to keep sharp, --near to --far, to where to focus
             and which f-stop to set, as key<TAB>text: focus (in the unit), fnumber
-            (exact), then fstop, the first stop of the calculator's list that reaches
-            the zone, with the near and far limits it gives at that focus; then
+            (exact), then fstop, the first stop of --stops whose exact f-number
+            reaches the zone, with the near and far limits it gives at that focus; then
             diffraction_limit, the format's f-number past which diffraction softens
             detail, and a note line for each warning. fstop, near and far are missing
             when no stop of the list reaches the zone.
@@ -166,6 +166,9 @@ is refused with the entries nearest to it.
     {kPlan, R"(  --near, --far
              plan: the ends of the zone to keep sharp, in the unit; --far may be
              'infinity'
+  --stops    plan: the stops to pick from: whole (the calculator's list, the
+             default), half (f/1 f/1.2 f/1.4 f/1.7 f/2 ...) or third (f/1 f/1.1 f/1.2
+             f/1.4 f/1.6 f/1.8 f/2 ...), each at its exact f-number
   --overlap  plan: how much of each frame's zone the next frame covers again, in
              per cent from 0 to 90 (default 20)
 )"},

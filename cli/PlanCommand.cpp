@@ -5,7 +5,7 @@
 #include "cli/CommandOutput.h"
 #include "cli/Messages.h"
 #include "cli/NumberOptions.h"
-#include "optics/CalculatorFStops.h"
+#include "optics/ApertureSteps.h"
 #include "optics/DepthOfField.h"
 #include "optics/FocusReach.h"
 #include "optics/FocusStack.h"
@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ namespace
 
 constexpr std::string_view kInfinity = "infinity";
 constexpr std::string_view kDefaultOverlapPercent = "20";
+constexpr std::string_view kDefaultSteps = optics::kApertureStepNames[0];
 constexpr int kDistanceDecimals = 6; // as the calculator's results
 constexpr int kFNumberDecimals = 6;  // as the calculator's exact f-numbers
 
@@ -38,7 +40,10 @@ charts::PlanInputs PlanInputsOf(const Options& options)
     const double focal = RequireNumber("--focal", options.Required("focal"), NumberRange::Positive);
     const std::string diopterText = options.Get("diopter", "");
     const double diopter = ReadCalculatorField("--diopter", diopterText).value_or(0.0);
-    return charts::PlanInputsFor(ChartInputsOf(options), focal, diopterText, diopter);
+    charts::PlanInputs inputs =
+        charts::PlanInputsFor(ChartInputsOf(options), focal, diopterText, diopter);
+    inputs.steps = ParseApertureSteps(options.Get("stops", kDefaultSteps));
+    return inputs;
 }
 
 double ZoneEndMm(std::string_view option, std::string_view text, optics::DistanceUnit unit)
@@ -89,9 +94,9 @@ double ParseOverlap(std::string_view text)
 int WriteOneFrame(const charts::PlanInputs& inputs, const optics::SharpZone& zone,
                   std::ostream& out, std::ostream& err)
 {
-    const optics::ZonePlan plan =
-        optics::PlanZone(inputs.effectiveFocalMm, inputs.circleOfConfusionMm,
-                         inputs.FarthestFocusMm(), zone, optics::CalculatorFStops);
+    const std::span<const optics::FStopEntry> stops = optics::StopsFor(inputs.steps);
+    const optics::ZonePlan plan = optics::PlanZone(
+        inputs.effectiveFocalMm, inputs.circleOfConfusionMm, inputs.FarthestFocusMm(), zone, stops);
     if (plan.focusBeyondReach)
         throw UsageError(optics::BeyondReachSentence(inputs.diopter, inputs.unit));
     const auto distance = [&inputs](double lengthMm) {
@@ -102,7 +107,7 @@ int WriteOneFrame(const charts::PlanInputs& inputs, const optics::SharpZone& zon
             << "fnumber\t" << text::FormatFixed(plan.exact.fNumber, kFNumberDecimals) << '\n';
         if (plan.stop) {
             const optics::DofLimits& limits = plan.limitsAtStop;
-            out << "fstop\t" << optics::CalculatorFStops[*plan.stop].label << '\n'
+            out << "fstop\t" << stops[*plan.stop].label << '\n'
                 << "near\t" << distance(limits.nearMm) << '\n'
                 << "far\t"
                 << (limits.farIsInfinite ? std::string(optics::kInfinityText)
@@ -111,7 +116,7 @@ int WriteOneFrame(const charts::PlanInputs& inputs, const optics::SharpZone& zon
         }
         out << "diffraction_limit\t"
             << text::FormatFixed(plan.diffractionLimitFNumber, kFNumberDecimals) << '\n';
-        for (const std::string& note : optics::ZonePlanNotes(plan, optics::CalculatorFStops))
+        for (const std::string& note : optics::ZonePlanNotes(plan, stops))
             out << "note\t" << note << '\n';
     });
 }
@@ -138,7 +143,7 @@ int OutputShotList(const Options& options, const charts::PlanInputs& inputs,
 
 int PlanSharpZone(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
-    static constexpr std::array<OptionSpec, 14> kOptions = {{{"camera"},
+    static constexpr std::array<OptionSpec, 15> kOptions = {{{"camera"},
                                                              {"sensor"},
                                                              {"focal"},
                                                              {"unit"},
@@ -146,6 +151,7 @@ int PlanSharpZone(std::span<const std::string_view> args, std::ostream& out, std
                                                              {"diopter"},
                                                              {"near"},
                                                              {"far"},
+                                                             {"stops"},
                                                              {"fstop"},
                                                              {"overlap"},
                                                              {"pdf"},

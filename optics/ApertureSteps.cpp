@@ -65,4 +65,13 @@ std::span<const FStopEntry> StopsFrom(std::span<const FStopEntry> stops, double 
     return {first == stops.end() && !stops.empty() ? first - 1 : first, stops.end()};
 }
 
+std::optional<std::size_t> FindStop(std::span<const FStopEntry> stops, std::string_view label)
+{
+    const auto found = std::find_if(stops.begin(), stops.end(),
+                                    [label](const auto& stop) { return stop.label == label; });
+    if (found == stops.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - stops.begin());
+}
+
 } // namespace optics

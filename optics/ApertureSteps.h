@@ -7,6 +7,8 @@
 #include "optics/FStopEntry.h"
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,5 +28,9 @@ std::span<const FStopEntry> StopsFor(ApertureSteps steps);
 // exact f-number is 2.828427. A widest f-number of 0 (unknown) keeps every stop; one past the
 // last stop keeps the last.
 std::span<const FStopEntry> StopsFrom(std::span<const FStopEntry> stops, double widestFNumber);
+
+// The place of the stop labelled exactly `label` ("f/5" is not "f/5.6"); nothing when `stops`
+// has none.
+std::optional<std::size_t> FindStop(std::span<const FStopEntry> stops, std::string_view label);
 
 } // namespace optics

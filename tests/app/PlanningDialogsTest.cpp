@@ -160,6 +160,72 @@ TEST(PlanSharpZone, AZonePastTheDiffractionLimitOffersAStack)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// The plan picks from the calculator's steps, in its unit: 24 mm on film with c = 0.03 mm needs
+// f/9.72 from 1 m to infinity, which f/9 (8.98) and f/9.5 (9.51) miss; in millimetres the answer
+// reads a thousand times the metres.
+TEST(PlanSharpZone, PicksFromTheCalculatorsStepsInItsUnit)
+{
+    struct Case {
+        optics::ApertureSteps steps;
+        optics::DistanceUnit unit;
+        const char* nearText;
+        Texts answer;
+    };
+    using enum optics::ApertureSteps;
+    const Case cases[] = {
+        {Third,
+         optics::DistanceUnit::Meters,
+         "1",
+         {"2.0000", "f/9.72", "f/10", "0.9817", "Infinity"}},
+        {Half,
+         optics::DistanceUnit::Meters,
+         "1",
+         {"2.0000", "f/9.72", "f/11", "0.9241", "Infinity"}},
+        {Whole,
+         optics::DistanceUnit::Millimeters,
+         "1000",
+         {"2000.0000", "f/9.72", "f/11", "924.0568", "Infinity"}},
+    };
+    const MessageBoxRecorder boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer[2]);
+        charts::PlanInputs inputs = FilmPlanInputs();
+        inputs.steps = c.steps;
+        inputs.unit = c.unit;
+        inputs.unitsText = optics::kDistanceUnitNames[static_cast<std::size_t>(c.unit)];
+        PlanSharpZoneDlg dialog;
+        dialog.SetPlanInputs(inputs, "f/8");
+        RunDialog(dialog, std::function<void(PlanSharpZoneDlg&)>([&c](PlanSharpZoneDlg& plan) {
+                      SetInfinity(plan, true);
+                      TypeInto(plan, IDC_PLAN_NEAR, c.nearText);
+                      ClickButton(plan, IDC_PLAN_COMPUTE);
+                      EXPECT_EQ(Answer(plan), c.answer);
+                      const auto* stops =
+                          qobject_cast<QComboBox*>(ItemOf(plan, IDC_PLAN_STACK_FSTOP));
+                      EXPECT_EQ(stops->count(), static_cast<int>(optics::StopsFor(c.steps).size()));
+                      EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STACK_FSTOP), "f/8");
+                  }));
+    }
+    EXPECT_THAT(boxes.Texts(), testing::IsEmpty());
+}
+
+// The stack's stop is kept by its label: one of other steps, which these lack ("f/5" of the
+// thirds is no whole stop, nor is it "f/5.6"), gives way to the calculator's stop.
+TEST(PlanSharpZone, AStackStopOfOtherStepsGivesWayToTheCalculators)
+{
+    charts::PlanInputs thirds = FilmPlanInputs();
+    thirds.steps = optics::ApertureSteps::Third;
+    PlanSharpZoneDlg first;
+    first.SetPlanInputs(thirds, "f/8");
+    RunDialog(first, std::function<void(PlanSharpZoneDlg&)>([](PlanSharpZoneDlg& plan) {
+                  ASSERT_TRUE(ChooseItem(
+                      qobject_cast<QComboBox*>(ItemOf(plan, IDC_PLAN_STACK_FSTOP)), "f/5"));
+              }));
+    RunPlan([](PlanSharpZoneDlg& plan) {
+        EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STACK_FSTOP), "f/8");
+    });
+}
+
 bool IsEnabled(CDialog& dialog, int id)
 {
     return ItemOf(dialog, id)->isEnabled();

@@ -339,8 +339,8 @@ TEST(CommandLine, HelpsWithOneCommand)
     }
 
     const CliRun plan = RunCli({"plan", "--near", "1", "--help"});
-    for (const char* option : {"--camera", "--focal", "--fstop", "--near, --far", "--overlap",
-                               "--diopter", "--coc-ref", "--pdf", "--landscape"})
+    for (const char* option : {"--camera", "--focal", "--fstop", "--near, --far", "--stops",
+                               "--overlap", "--diopter", "--coc-ref", "--pdf", "--landscape"})
         EXPECT_THAT(plan.out, HasSubstr("\n  " + std::string(option))) << option;
     for (const char* option : {"--lens", "--distance", "--start", "--print-unit", "--acuity"})
         EXPECT_THAT(plan.out, Not(HasSubstr("\n  " + std::string(option)))) << option;

@@ -79,6 +79,21 @@ TEST(PlanCommand, FocusAndFNumberThatMakeTheZoneSharp)
              std::string(kDiffractionLimit) +
              "note\tf/22 (f/22.63) is past this format's diffraction limit of f/22.35.\n"
              "note\tA focus stack at f/16 keeps the zone sharp.\n"},
+        // From the chosen steps: f/9.72 is set as f/10 in thirds, f/11 in halves (f/9.5 is 9.51).
+        {FilmPlan({"--focal", "24", "--near", "1", "--far", "infinity", "--stops", "third"}),
+         "focus\t2.000000\nfnumber\t9.716599\nfstop\tf/10\nnear\t0.981675\nfar\tInfinity\n" +
+             std::string(kDiffractionLimit)},
+        {FilmPlan({"--focal", "24", "--near", "1", "--far", "infinity", "--stops", "Half"}),
+         "focus\t2.000000\nfnumber\t9.716599\nfstop\tf/11\nnear\t0.924057\nfar\tInfinity\n" +
+             std::string(kDiffractionLimit)},
+        // The notes too: f/33.08 is set as f/36 in thirds, and f/20 is the largest third before
+        // the diffraction limit.
+        {FilmPlan({"--focal", "50", "--diopter", "2", "--near", "0.3", "--far", "0.4", "--stops",
+                   "third"}),
+         "focus\t0.342857\nfnumber\t33.081911\nfstop\tf/36\nnear\t0.296818\nfar\t0.405800\n" +
+             std::string(kDiffractionLimit) +
+             "note\tf/33.08 is past this format's diffraction limit of f/22.\n"
+             "note\tA focus stack at f/20 keeps the zone sharp.\n"},
         // In millimetres, a thousand times the metres.
         {{"plan", "--camera", "49", "--unit", "millimeters", "--coc-ref", "0.03", "--focal", "24",
           "--near", "1000", "--far", "infinity"},
@@ -243,6 +258,8 @@ TEST(PlanningCommands, NameWhatWasWrongInOneLine)
         {FilmPlan({"--focal", "50", "--diopter", "4", "--near", "0.2", "--far", "infinity"}),
          "With a +4 diopter close-up lens nothing beyond 0.25 m is sharp."},
         {FilmPlan(With(zone, {"--pdf", "plan.pdf"})), "--pdf goes with --fstop"},
+        {FilmPlan(With(zone, {"--stops", "quarter"})),
+         "unknown --stops 'quarter' (whole, half or third)"},
         {FilmPlan(With(zone, {"--printer", "office"})), "--printer goes with --fstop"},
         // 100 mm at f/1 with c = 0.0033 mm: a frame's zone is hundredths of a millimetre deep.
         {{"plan", "--camera", "Nikon D70", "--unit", "meters", "--coc-ref", "0.005", "--focal",

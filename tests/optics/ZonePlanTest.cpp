@@ -1,5 +1,6 @@
 #include "optics/ZonePlan.h"
 
+#include "optics/ApertureSteps.h"
 #include "optics/CalculatorFStops.h"
 #include "optics/CameraTable.h"
 #include "optics/FocusReach.h"
@@ -125,6 +126,29 @@ TEST(ZonePlan, TheStopToSetAndTheStackStopComeFromTheList)
         } else {
             EXPECT_TRUE(plan.limitsAtStop.farIsInfinite || plan.limitsAtStop.farMm >= c.farMm);
         }
+    }
+}
+
+// The stop to set is the smallest marked stop of the chosen steps whose exact f-number reaches N:
+// 24 mm, c = 0.03 mm, 1 m to infinity needs N = 9.7166, which f/9 (8.98) and f/9.5 (9.51) miss.
+// The stack's stop is the last of the steps before the diffraction limit of f/22.35.
+TEST(ZonePlan, TheStopsComeFromTheChosenSteps)
+{
+    struct Case {
+        ApertureSteps steps;
+        const char* stop;
+        const char* stackStop;
+    };
+    const Case cases[] = {{ApertureSteps::Whole, "f/11", "f/16"},
+                          {ApertureSteps::Half, "f/11", "f/19"},
+                          {ApertureSteps::Third, "f/10", "f/20"}};
+    for (const Case& c : cases) {
+        const std::span<const FStopEntry> stops = StopsFor(c.steps);
+        const ZonePlan plan =
+            PlanZone(24.0, 0.03, kUnlimitedReachMm, Zone(1000.0, kInfinity), stops);
+        ASSERT_TRUE(plan.stop) << c.stop;
+        EXPECT_EQ(stops[*plan.stop].label, c.stop);
+        EXPECT_EQ(stops[plan.stackStop].label, c.stackStop);
     }
 }
 
