@@ -4,11 +4,11 @@
 #include "cli/ListEntries.h"
 #include "cli/Messages.h"
 #include "cli/NumberOptions.h"
-#include "optics/CalculatorFStops.h"
 #include "optics/DepthOfField.h"
 #include "text/ClassicNumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace cli
@@ -67,10 +67,17 @@ CalculatorFStop ParseCalculatorFStop(std::string_view text)
 {
     const std::optional<std::string_view> labelled = FStopNumber(text);
     if (labelled) {
-        const ValueList stops(LabelsOf(optics::CalculatorFStops), EntryValues::FStops, "f-stop");
-        if (const std::optional<std::size_t> index = stops.Find(text)) {
-            const optics::FStopEntry& stop = optics::CalculatorFStops[*index];
-            return {std::string(stop.label), text::ReadDouble(stop.fNumberText)};
+        // The whole stops first, whose "f/1.8" is 1.7818; thirds before halves, as more cameras
+        // set them and both mark an f/13 of their own.
+        constexpr std::array<optics::ApertureSteps, 3> kMarkedSteps = {optics::ApertureSteps::Whole,
+                                                                       optics::ApertureSteps::Third,
+                                                                       optics::ApertureSteps::Half};
+        for (const optics::ApertureSteps steps : kMarkedSteps) {
+            const std::span<const optics::FStopEntry> stops = optics::StopsFor(steps);
+            const ValueList marked(LabelsOf(stops), EntryValues::FStops, "f-stop");
+            if (const std::optional<std::size_t> index = marked.Find(text))
+                return {std::string(stops[*index].label),
+                        text::ReadDouble(stops[*index].fNumberText)};
         }
     }
     const std::string_view number = labelled.value_or(text);

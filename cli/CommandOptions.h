@@ -32,8 +32,9 @@ struct CalculatorFStop {
     double fNumber = 0.0;
 };
 
-// A stop of the calculator's list named as f/N by its value ("f/5.6", "F/5.60"), at the stop's
-// exact f-number; any other f/N, or a plain number, as that f-number.
+// A stop of the calculator's list, else of the third or half stops, named as f/N by its value
+// ("f/5.6", "F/5.60", "f/7.1"), at the stop's exact f-number; any other f/N, or a plain number,
+// as that f-number.
 CalculatorFStop ParseCalculatorFStop(std::string_view text);
 
 // A value as typed into one of the calculator's fields; empty when the field would be.

@@ -144,9 +144,10 @@ is refused with the entries nearest to it.
     {kCalc | kDof | kPlan, R"(  --focal    lens focal length in millimetres, for example 50.0
 )"},
     {kCalc | kPlan,
-     R"(  --fstop    calc, plan: a stop of the calculator's list (f/1 f/1.4 ... f/45 f/64)
-             as f/N, taken at its exact f-number (f/5.6 and f/5.60 are 5.656854);
-             any other f/N, or a plain number, is that f-number
+     R"(  --fstop    calc, plan: a stop of the calculator's list (f/1 f/1.4 ... f/45 f/64),
+             else of the third or half stops (f/7.1, f/9.5), as f/N, taken at its
+             exact f-number (f/5.6 and f/5.60 are 5.656854, f/7.1 is 7.12719); any
+             other f/N, or a plain number, is that f-number
 )"},
     {kCharts, R"(  --fstop    charts: a stop of the charts' list (f/1.1 ... f/90), as f/N or N, or
              'all'

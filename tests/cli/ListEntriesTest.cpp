@@ -95,8 +95,8 @@ TEST(ListEntries, AValueThatIsNoEntryNamesTheNearest)
     }
 }
 
-// An f/N of the calculator's list is that stop, at its exact f-number; any other f/N, and a plain
-// number, is the f-number itself.
+// An f/N of the calculator's list, else of the third stops, else of the half stops, is that stop,
+// at its exact f-number; any other f/N, and a plain number, is the f-number itself.
 TEST(CalculatorFStop, IsAStopByValueOrAnFNumber)
 {
     struct Case {
@@ -106,7 +106,9 @@ TEST(CalculatorFStop, IsAStopByValueOrAnFNumber)
     };
     const Case cases[] = {
         {"f/5.6", "f/5.6", 5.656854}, {"F/5.60", "f/5.6", 5.656854}, {"f/8.0", "f/8", 8.0},
-        {"f/9", "f/9", 9.0},          {"F/9.50", "f/9.50", 9.5},     {"5.6", "f/5.6", 5.6},
+        {"f/1.8", "f/1.8", 1.7818},   {"f/7.1", "f/7.1", 7.12719},   {"f/9", "f/9", 8.979696},
+        {"f/13", "f/13", 12.699208},  {"F/9.50", "f/9.5", 9.513657}, {"f/8.5", "f/8.5", 8.5},
+        {"F/12.50", "f/12.50", 12.5}, {"5.6", "f/5.6", 5.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -127,10 +129,10 @@ TEST(CalculatorFStop, PlanStacksAtAnyStopOrFNumber)
     EXPECT_EQ(RunCli(With(plan, {"--fstop", "f/5.60"})).out, atStop.out);
     EXPECT_EQ(RunCli(With(plan, {"--fstop", "5.656854"})).out, atStop.out);
 
-    const CliRun between = RunCli(With(plan, {"--fstop", "f/6.3"}));
+    const CliRun between = RunCli(With(plan, {"--fstop", "f/6.5"}));
     EXPECT_EQ(between.exitCode, cli::kSuccess) << between.err;
     EXPECT_NE(between.out, atStop.out);
-    EXPECT_EQ(RunCli(With(plan, {"--fstop", "6.3"})).out, between.out);
+    EXPECT_EQ(RunCli(With(plan, {"--fstop", "6.5"})).out, between.out);
 
     ExpectRefusal(RunCli(With(plan, {"--fstop", "g/8"})),
                   "invalid --fstop 'g/8': give a positive number");
