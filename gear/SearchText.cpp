@@ -10,7 +10,10 @@ namespace gear
 namespace
 {
 
-enum Grade { kWholeWord = 0, kWordStart = 1, kInsideWord = 2 };
+// How well a query word matches, best first. An abbreviation runs over the starts of words and
+// ends on a whole one ("a7" for "Alpha 7"): a photographer typing "a7" means the Alpha 7 before
+// the PowerShot A70.
+enum Grade { kWholeWord = 0, kAbbreviation = 1, kWordStart = 2, kInsideWord = 3 };
 
 bool IsBlank(char c)
 {
@@ -60,8 +63,15 @@ std::optional<int> Better(std::optional<int> a, std::optional<int> b)
     return a;
 }
 
-// `query` cut into pieces that begin words.front(), the word after it, and so on: kWholeWord
-// when some cut makes every piece its whole word, kWordStart for any other cut.
+int PieceGrade(bool wholeWord, bool lastPiece)
+{
+    if (wholeWord)
+        return kWholeWord;
+    return lastPiece ? kWordStart : kAbbreviation;
+}
+
+// `query` cut into pieces that begin words.front(), the word after it, and so on: the best grade
+// of any cut, a cut graded by its worst piece.
 std::optional<int> PiecesGrade(std::string_view query, std::span<const std::string> words)
 {
     if (query.empty())
@@ -73,7 +83,8 @@ std::optional<int> PiecesGrade(std::string_view query, std::span<const std::stri
     std::optional<int> best;
     for (auto length = static_cast<std::size_t>(queryEnd - query.begin()); length > 0; --length) {
         if (const std::optional<int> rest = PiecesGrade(query.substr(length), words.subspan(1)))
-            best = Better(best, std::max(*rest, length == word.size() ? +kWholeWord : +kWordStart));
+            best = Better(
+                best, std::max(*rest, PieceGrade(length == word.size(), length == query.size())));
         if (best == kWholeWord)
             break;
     }

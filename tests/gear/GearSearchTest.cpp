@@ -1,4 +1,5 @@
 #include "GearFixture.h"
+#include "gear/SearchText.h"
 #include "optics/CameraTable.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,19 @@ TEST(GearSearch, FindsCamerasAsPhotographersTypeThem)
         SCOPED_TRACE(row.query);
         EXPECT_THAT(Names(FixtureDatabase().SearchCameras(row.query)), ElementsAreArray(row.names));
     }
+}
+
+// Whole words first, then a word run over the starts of words that ends on a whole one, then a
+// word's start, then the inside of a word.
+TEST(GearSearch, RanksWhatAPhotographerMeantFirst)
+{
+    const gear::SearchText alpha7({"Sony ILCE-7M3", "Sony Alpha 7 III"});
+    const gear::SearchText powerShot({"Canon PowerShot A70"});
+    const gear::SearchText ilce({"Sony ILCE-7M3"});
+    const std::vector<std::string> a7 = gear::QueryWords("a7");
+    EXPECT_EQ(alpha7.Rank(gear::QueryWords("alpha 7")), 0);
+    EXPECT_LT(alpha7.Rank(a7), powerShot.Rank(a7));
+    EXPECT_LT(powerShot.Rank(a7), ilce.Rank(gear::QueryWords("7m")));
 }
 
 TEST(GearSearch, NoWordsListEveryCameraByName)
