@@ -91,6 +91,19 @@ int CComboBox::SelectString(int startAfter, std::string_view prefix)
     return CB_ERR;
 }
 
+int CComboBox::FindStringExact(int startAfter, std::string_view text) const
+{
+    const QComboBox* combo = ComboOf(GetSafeHwnd());
+    if (!combo)
+        return CB_ERR;
+    const QString wanted = QStringOf(text);
+    for (int index = std::max(startAfter + 1, 0); index < combo->count(); ++index) {
+        if (combo->itemText(index).compare(wanted, Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return CB_ERR;
+}
+
 int CComboBox::GetItemHeight(int) const
 {
     const QComboBox* combo = ComboOf(GetSafeHwnd());

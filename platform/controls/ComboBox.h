@@ -1,6 +1,7 @@
 #pragma once
 
-// CComboBox: a drop-down list. Every item carries a data text beside its shown text. Once bound,
+// CComboBox: a drop-down list, with a field to type into under ItemStyle::DropDown (its text is
+// the window text). Every item carries a data text beside its shown text. Once bound,
 // typing finds an item by its first letters, searching from the top (ComboTypeAhead). An
 // owner-drawn one (ItemStyle::OwnerDrawFixed) has its items measured by MeasureItem and drawn by
 // DrawItem, in the dropped list and in the closed field.
@@ -43,6 +44,9 @@ public:
     // Selects the first item after `startAfter` (-1: from the top) whose text begins with
     // `prefix`, letters compared without regard to case; CB_ERR and no change when none does.
     int SelectString(int startAfter, std::string_view prefix);
+    // The first item after `startAfter` (-1: from the top) whose whole text is `text`, letters
+    // compared without regard to case; CB_ERR when none is.
+    int FindStringExact(int startAfter, std::string_view text) const;
 
     // The height of the selection field (index -1) or of a list item.
     int GetItemHeight(int index) const;

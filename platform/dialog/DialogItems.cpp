@@ -165,6 +165,9 @@ QWidget* CreateComboBox(const DialogItemHost& host, const DialogItem& item)
                                                                 : new QComboBox(host.client);
     combo->setEditable(item.style & ItemStyle::DropDown);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // The field takes what is typed as it is: a typed "1" must not become an entry "10.0".
+    if (combo->isEditable())
+        combo->setCompleter(nullptr);
     for (std::string_view text : item.initialItems)
         combo->addItem(QStringOf(text));
     combo->setCurrentIndex(-1); // a list starts without selection

@@ -12,9 +12,11 @@
 class QMenuBar;
 class QWidget;
 
+// An item with `items` opens a submenu of them; any other item whose id is 0 is a separator.
 struct MenuItemTemplate {
     std::string_view text;
     int id;
+    std::span<const MenuItemTemplate> items = {};
 };
 
 struct MenuPopupTemplate {
@@ -32,10 +34,16 @@ class CMenu
 public:
     bool LoadMenu(const MenuTemplate& menu);
 
+    // Shows the items `first` … `last` as one group of choices with `checked` chosen (a bullet
+    // beside it, none beside the others). False when the menu bar has no item `checked`.
+    // Only while the menu bar's window is open.
+    bool CheckMenuRadioItem(int first, int last, int checked);
+
     // Inside the platform: the menu bar for `window`; choosing an item calls `onCommand` with
     // its id.
-    QMenuBar* CreateMenuBar(QWidget& window, std::function<void(int id)> onCommand) const;
+    QMenuBar* CreateMenuBar(QWidget& window, std::function<void(int id)> onCommand);
 
 private:
     const MenuTemplate* m_template = nullptr;
+    QMenuBar* m_bar = nullptr; // lives as long as its window
 };
