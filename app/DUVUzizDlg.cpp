@@ -5,13 +5,15 @@
 #include "app/CameraInfoDlg.h"
 #include "app/CocForPrintDlg.h"
 #include "app/DOFChart.h"
+#include "app/FocalLengthField.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/LensesDlg.h"
 #include "app/MoreCamerasDlg.h"
 #include "app/PlanSharpZoneDlg.h"
+#include "app/RememberedSteps.h"
 #include "app/ResultDiagram.h"
 #include "app/Settings.h"
 #include "charts/ChartLists.h"
-#include "optics/CalculatorFStops.h"
 #include "optics/CameraFormat.h"
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
@@ -75,6 +77,10 @@ const MessageMap* CDUVUzizDlg::GetMessageMap() const
         ON(Notify::Command, ID_TOOLS_DOF_CHART, &CDUVUzizDlg::OnDofChart),
         ON(Notify::Command, ID_TOOLS_PLAN_SHARP_ZONE, &CDUVUzizDlg::OnPlanSharpZone),
         ON(Notify::Command, ID_TOOLS_COC_FOR_PRINT, &CDUVUzizDlg::OnCocForPrint),
+        ON(Notify::Clicked, IDC_LENS, &CDUVUzizDlg::OnLens),
+        ON(Notify::Command, ID_TOOLS_STEPS_WHOLE, &CDUVUzizDlg::OnWholeStops),
+        ON(Notify::Command, ID_TOOLS_STEPS_HALF, &CDUVUzizDlg::OnHalfStops),
+        ON(Notify::Command, ID_TOOLS_STEPS_THIRD, &CDUVUzizDlg::OnThirdStops),
     };
     static const MessageMap map{CDialog::GetMessageMap(), entries};
     return &map;
@@ -96,8 +102,8 @@ bool CDUVUzizDlg::OnInitDialog()
     FillCameraList();
     m_cameras.Restore(m_state.m_strCamera);
     FillFocalList();
-    RestoreSelection(m_comboFocal, m_state.m_strFocal);
-    FillFStopData();
+    ShowFocalLength(m_comboFocal, m_state.m_strFocal);
+    FillFStopList();
     RestoreSelection(m_comboFStop, m_state.m_strFStop);
     FillUnitList();
     RestoreSelection(m_comboUnits, m_state.m_strUnit);
@@ -121,17 +127,12 @@ void CDUVUzizDlg::FillFocalList()
     EnlargeDropDown(m_comboFocal, 7);
 }
 
-// The aperture list keeps the labels of its template; each gets its exact f-number.
-void CDUVUzizDlg::FillFStopData()
+void CDUVUzizDlg::FillFStopList()
 {
-    for (int item = 0; item < m_comboFStop.GetCount(); ++item) {
-        const std::string label = m_comboFStop.GetLBText(item);
-        const auto stop = std::find_if(
-            optics::CalculatorFStops.begin(), optics::CalculatorFStops.end(),
-            [&label](const optics::FStopEntry& entry) { return entry.label == label; });
-        if (stop != optics::CalculatorFStops.end())
-            m_comboFStop.SetItemDataText(item, stop->fNumberText);
-    }
+    const optics::ApertureSteps steps = RecallApertureSteps();
+    m_fStops.Fill(steps);
+    m_menu.CheckMenuRadioItem(ID_TOOLS_STEPS_WHOLE, ID_TOOLS_STEPS_THIRD,
+                              ID_TOOLS_STEPS_WHOLE + static_cast<int>(steps));
     EnlargeDropDown(m_comboFStop, 7);
 }
 
@@ -181,7 +182,6 @@ bool CDUVUzizDlg::RequireSelections(std::initializer_list<CComboBox*> lists)
 {
     const std::pair<const CComboBox*, std::string_view> messages[] = {
         {&m_comboCamera, "Please select a film or digital camera from the list."},
-        {&m_comboFocal, "Please select a lens focal length from the list."},
         {&m_comboFStop, "Please select an aperture f-stop from the list."},
         {&m_comboUnits, "Please select a distance unit from the list."},
         {&m_comboCoCReference,
@@ -209,6 +209,25 @@ optics::CameraFormat CDUVUzizDlg::SelectedCamera() const
     return m_cameras.Selected();
 }
 
+std::string CDUVUzizDlg::FocalLengthText() const
+{
+    return m_comboFocal.GetWindowText(kFieldBufferSize);
+}
+
+std::optional<double> CDUVUzizDlg::RequireFocalLength()
+{
+    const std::string text = FocalLengthText();
+    const std::optional<double> length = ReadFocalLength(text);
+    if (!length) {
+        MessageBox(text.empty() ? "Please select a lens focal length from the list."
+                                : "Please type a focal length from 1 to 2000 mm, or select one "
+                                  "from the list.",
+                   kValidationCaption, MB_OK);
+        m_comboFocal.SetFocus();
+    }
+    return length;
+}
+
 optics::DistanceUnit CDUVUzizDlg::SelectedUnit() const
 {
     return static_cast<optics::DistanceUnit>(text::ReadInt(SelectedData(m_comboUnits)));
@@ -216,11 +235,12 @@ optics::DistanceUnit CDUVUzizDlg::SelectedUnit() const
 
 void CDUVUzizDlg::OnCalculate()
 {
-    if (!RequireSelections(
-            {&m_comboFocal, &m_comboFStop, &m_comboCamera, &m_comboUnits, &m_comboCoCReference}))
+    const std::optional<double> focalLength = RequireFocalLength();
+    if (!focalLength ||
+        !RequireSelections({&m_comboFStop, &m_comboCamera, &m_comboUnits, &m_comboCoCReference}))
         return;
     optics::DofInput input;
-    input.focalLengthMm = text::ReadDouble(SelectedData(m_comboFocal));
+    input.focalLengthMm = *focalLength;
     input.fNumber = text::ReadDouble(SelectedData(m_comboFStop));
     input.cropFactor = SelectedCamera().cropFactor;
     input.unit = SelectedUnit();
@@ -255,6 +275,7 @@ void CDUVUzizDlg::OnCalculate()
 // Typing recalculates nothing; a new choice in a list does, once there is a distance.
 void CDUVUzizDlg::OnSelectionChange()
 {
+    ForgetLensOfAnotherCamera();
     if (m_editDistance.GetWindowTextLength() > 0)
         OnCalculate();
 }
@@ -303,7 +324,7 @@ void CDUVUzizDlg::OnExit()
         return selected == CB_ERR ? std::string() : list.GetLBText(selected);
     };
     m_state.m_strCamera = selectedText(m_comboCamera);
-    m_state.m_strFocal = selectedText(m_comboFocal);
+    m_state.m_strFocal = FocalLengthText();
     m_state.m_strFStop = selectedText(m_comboFStop);
     m_state.m_strUnit = selectedText(m_comboUnits);
     m_state.m_strCoCReference = selectedText(m_comboCoCReference);
@@ -361,11 +382,14 @@ void CDUVUzizDlg::OnHyperfocalChart()
 
 void CDUVUzizDlg::OnDofChart()
 {
-    if (!RequireSelections({&m_comboUnits, &m_comboCoCReference, &m_comboCamera, &m_comboFocal}))
+    if (!RequireSelections({&m_comboUnits, &m_comboCoCReference, &m_comboCamera}))
+        return;
+    const std::optional<double> focalLength = RequireFocalLength();
+    if (!focalLength)
         return;
     charts::ChartInputs inputs = SelectedChartInputs();
-    inputs.focalLengthText = SelectedData(m_comboFocal);
-    inputs.focalLengthMm = text::ReadDouble(inputs.focalLengthText);
+    inputs.focalLengthText = FocalLengthText();
+    inputs.focalLengthMm = *focalLength;
     CDOFChart chart;
     chart.SetChartInputs(inputs);
     chart.DoModal();
@@ -380,13 +404,14 @@ void CDUVUzizDlg::OnAbout()
 // Planning works from the lens with its close-up lens, as the calculator computes.
 void CDUVUzizDlg::OnPlanSharpZone()
 {
-    if (!RequireSelections(
-            {&m_comboCamera, &m_comboFocal, &m_comboFStop, &m_comboUnits, &m_comboCoCReference}))
+    if (!RequireSelections({&m_comboCamera}))
+        return;
+    const std::optional<double> focalLength = RequireFocalLength();
+    if (!focalLength || !RequireSelections({&m_comboFStop, &m_comboUnits, &m_comboCoCReference}))
         return;
     const std::string diopterText = m_editDiopter.GetWindowText(kFieldBufferSize);
-    const charts::PlanInputs inputs =
-        charts::PlanInputsFor(SelectedChartInputs(), text::ReadDouble(SelectedData(m_comboFocal)),
-                              diopterText, text::ReadTypedNumber(diopterText));
+    const charts::PlanInputs inputs = charts::PlanInputsFor(
+        SelectedChartInputs(), *focalLength, diopterText, text::ReadTypedNumber(diopterText));
 
     PlanSharpZoneDlg plan;
     plan.SetPlanInputs(inputs, m_comboFStop.GetLBText(m_comboFStop.GetCurSel()));
@@ -407,4 +432,55 @@ void CDUVUzizDlg::OnCocForPrint()
         return;
     SelectExactly(m_comboCoCReference, coc.Reference());
     OnSelectionChange();
+}
+
+// A prime sets its focal length, a zoom keeps the one it reaches; the aperture list then starts
+// at the lens's widest stop.
+void CDUVUzizDlg::OnLens()
+{
+    if (!RequireSelections({&m_comboCamera}))
+        return;
+    LensesDlg lenses;
+    lenses.SetCamera(SelectedCamera());
+    if (lenses.DoModal() != IDOK || !lenses.Chosen())
+        return;
+    const gear::Lens& lens = *lenses.Chosen();
+    ShowFocalLength(m_comboFocal, charts::LensText(FocalLengthWithLens(
+                                      lens, ReadFocalLength(FocalLengthText()))));
+    m_lensCamera = SelectedCamera().name;
+    m_fStops.SetWidestFNumber(lens.widestFNumber);
+    OnSelectionChange();
+}
+
+void CDUVUzizDlg::ForgetLensOfAnotherCamera()
+{
+    if (m_lensCamera.empty() || m_comboCamera.GetCurSel() == CB_ERR ||
+        SelectedCamera().name == m_lensCamera)
+        return;
+    m_lensCamera.clear();
+    m_fStops.SetWidestFNumber(0.0);
+}
+
+void CDUVUzizDlg::ChooseSteps(optics::ApertureSteps steps)
+{
+    m_fStops.SetSteps(steps);
+    m_menu.CheckMenuRadioItem(ID_TOOLS_STEPS_WHOLE, ID_TOOLS_STEPS_THIRD,
+                              ID_TOOLS_STEPS_WHOLE + static_cast<int>(steps));
+    RememberApertureSteps(steps);
+    OnSelectionChange();
+}
+
+void CDUVUzizDlg::OnWholeStops()
+{
+    ChooseSteps(optics::ApertureSteps::Whole);
+}
+
+void CDUVUzizDlg::OnHalfStops()
+{
+    ChooseSteps(optics::ApertureSteps::Half);
+}
+
+void CDUVUzizDlg::OnThirdStops()
+{
+    ChooseSteps(optics::ApertureSteps::Third);
 }

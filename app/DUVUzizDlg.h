@@ -8,6 +8,7 @@
 
 #include "app/CameraList.h"
 #include "app/DataState.h"
+#include "app/FStopList.h"
 #include "charts/ChartBuilders.h"
 #include "controls/AMSNumericEdit.h"
 #include "controls/ColorStatic.h"
@@ -19,6 +20,7 @@
 #include "platform/window/Menu.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 class CDUVUzizDlg : public CDialog
@@ -44,6 +46,10 @@ protected:
     void OnDofChart();
     void OnPlanSharpZone();
     void OnCocForPrint();
+    void OnLens();
+    void OnWholeStops();
+    void OnHalfStops();
+    void OnThirdStops();
 
 private:
     // True when each of `lists` has a selected item; otherwise tells the user which list to
@@ -60,7 +66,13 @@ private:
     // Opens the chooser of more cameras; true when one was chosen (it is then selected).
     bool ChooseMoreCamera();
     void FillFocalList();
-    void FillFStopData();
+    void FillFStopList();
+    // The focal length typed or selected; otherwise tells the user what to do and focuses it.
+    std::optional<double> RequireFocalLength();
+    std::string FocalLengthText() const;
+    void ChooseSteps(optics::ApertureSteps steps);
+    // A lens is chosen for one camera: another camera takes other lenses.
+    void ForgetLensOfAnotherCamera();
     void FillUnitList();
     void FillCoCReferenceList();
     static void RestoreSelection(CComboBox& list, const std::string& savedText);
@@ -75,6 +87,8 @@ private:
     CAMSNumericEdit m_editDistance;
     CComboBox m_comboUnits;
     CComboBox m_comboFStop;
+    FStopList m_fStops{m_comboFStop};
+    std::string m_lensCamera; // the camera whose lens limits the f-stops; empty without a lens
     CComboBox m_comboFocal;
     CComboBox m_comboCamera;
     CameraList m_cameras{m_comboCamera};

@@ -1,7 +1,5 @@
 #include "res/Dialogs.h"
 
-#include <array>
-
 namespace res
 {
 namespace
@@ -10,18 +8,16 @@ namespace
 using namespace ItemStyle;
 constexpr ItemKind kDropDownList = ItemKind::ComboBox;
 constexpr unsigned kList = DropDownList | VScroll | TabStop;
+constexpr unsigned kTypedList = DropDown | VScroll | TabStop; // an entry, or a value typed
 constexpr unsigned kField = TabStop | Border | AutoHScroll;
 constexpr unsigned kResult = ReadOnly | Border;
-
-constexpr std::array<std::string_view, 14> kFStopLabels = {
-    "f/1", "f/1.4", "f/1.8", "f/2",  "f/2.8", "f/4",  "f/5.6",
-    "f/8", "f/11",  "f/16",  "f/22", "f/32",  "f/45", "f/64"};
 
 // clang-format off
 constexpr DialogItem kItems[] = {
     {IDC_CAMERA, kDropDownList, "", 203, 28, 109, 30, kList},
-    {IDC_FOCAL, kDropDownList, "", 203, 48, 45, 30, kList},
-    {IDC_FSTOP, kDropDownList, "", 203, 68, 45, 30, kList, kFStopLabels},
+    {IDC_FOCAL, kDropDownList, "", 203, 48, 45, 30, kTypedList},
+    {IDC_LENS, ItemKind::PushButton, "Lens ..", 258, 47, 54, 14, TabStop},
+    {IDC_FSTOP, kDropDownList, "", 203, 68, 45, 30, kList},
     {IDC_DISTANCE, ItemKind::Edit, "", 203, 88, 45, 14, kField},
     {IDC_UNITS, kDropDownList, "", 258, 88, 54, 30, kList},
     {IDC_COC_REFERENCE, kDropDownList, "", 204, 108, 45, 30, kList},
@@ -59,12 +55,19 @@ constexpr ItemName kNames[] = {
     {IDC_DOF_DIAGRAM, "Depth of Field Diagram"},
 };
 
+constexpr MenuItemTemplate kStepsItems[] = {
+    {"&Whole Stops", ID_TOOLS_STEPS_WHOLE},
+    {"&Half Stops", ID_TOOLS_STEPS_HALF},
+    {"&Third Stops", ID_TOOLS_STEPS_THIRD},
+};
 constexpr MenuItemTemplate kFileItems[] = {{"E&xit", ID_FILE_EXIT}};
 constexpr MenuItemTemplate kToolsItems[] = {
     {"&Hyperfocal Chart", ID_TOOLS_HYPERFOCAL_CHART},
     {"&Depth of Field Chart", ID_TOOLS_DOF_CHART},
     {"&Plan Sharp Zone ..", ID_TOOLS_PLAN_SHARP_ZONE},
     {"&Circle of Confusion for Print ..", ID_TOOLS_COC_FOR_PRINT},
+    {"", 0},
+    {"Aperture &Steps", 0, kStepsItems},
 };
 constexpr MenuItemTemplate kHelpItems[] = {{"&About Mirsek.DOF", ID_HELP_ABOUT}};
 constexpr MenuPopupTemplate kPopups[] = {

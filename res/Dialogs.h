@@ -21,6 +21,7 @@ extern const DialogTemplate kCocForPrintDialog;      // 151 "Circle of Confusion
 extern const DialogTemplate kMoreCamerasDialog;      // 160 "More Cameras"
 extern const DialogTemplate kCustomSensorDialog;     // 161 "Custom Sensor"
 extern const DialogTemplate kCameraFormatInfoDialog; // 162 "Camera Information"
+extern const DialogTemplate kLensesDialog;           // 163 "Lenses"
 extern const DialogTemplate kListPrintPage1Dialog;   // 142, the page "Headers and Fonts"
 extern const DialogTemplate kListPrintPage2Dialog;   // 143, the page "Margins"
 extern const DialogTemplate kListPrintSetupDialog;   // 144 "List Print"

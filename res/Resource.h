@@ -17,6 +17,7 @@ inline constexpr int IDD_COC_FOR_PRINT = 151;
 inline constexpr int IDD_MORE_CAMERAS = 160;
 inline constexpr int IDD_CUSTOM_SENSOR = 161;
 inline constexpr int IDD_CAMERA_FORMAT_INFO = 162;
+inline constexpr int IDD_LENSES = 163;
 
 // Icons, bitmaps, menus, cursors, animations
 inline constexpr int IDR_MAINFRAME = 128;    // the program icon
@@ -42,6 +43,7 @@ inline constexpr int IDC_DIOPTER = 1024;
 inline constexpr int IDC_COC_REFERENCE = 1025;
 inline constexpr int IDC_EFFECTIVE_FOCAL = 1026;
 inline constexpr int IDC_DOF_DIAGRAM = 1078; // the sharp zone along the distance axis
+inline constexpr int IDC_LENS = 1150;        // opens the lenses of the format's mount
 
 // Camera information dialog (131)
 inline constexpr int IDC_INFO_EXIF_NAME = 1015;
@@ -166,6 +168,10 @@ inline constexpr int IDC_FORMAT_CROP_FACTOR = 1144;
 inline constexpr int IDC_FORMAT_SENSOR_SIZE = 1145;
 inline constexpr int IDC_FORMAT_COC = 1146;
 inline constexpr int IDC_FORMAT_SOURCE = 1147; // where the camera's data come from
+// "Lenses" (dialog 163)
+inline constexpr int IDC_LENS_SEARCH = 1151;
+inline constexpr int IDC_LENS_LIST = 1152;
+inline constexpr int IDC_LENS_PROBLEM = 1153; // why the list is empty, when the database is
 
 // Menu commands (menu 138)
 inline constexpr int ID_FILE_EXIT = 32771;
@@ -174,6 +180,10 @@ inline constexpr int ID_TOOLS_HYPERFOCAL_CHART = 32773;
 inline constexpr int ID_TOOLS_DOF_CHART = 32774;
 inline constexpr int ID_TOOLS_PLAN_SHARP_ZONE = 32775;
 inline constexpr int ID_TOOLS_COC_FOR_PRINT = 32776;
+// The aperture steps, in the order of optics::ApertureSteps.
+inline constexpr int ID_TOOLS_STEPS_WHOLE = 32777;
+inline constexpr int ID_TOOLS_STEPS_HALF = 32778;
+inline constexpr int ID_TOOLS_STEPS_THIRD = 32779;
 
 // A chart window's commands, in its chart's context menu and on its keys
 inline constexpr int ID_CHART_COPY = 32780;

@@ -339,16 +339,18 @@ TEST_F(CalculatorTest, AFolderThatRefusesWritingStillLetsTheWindowClose)
     EXPECT_EQ(m_boxes.boxes.back().caption, "mirsekdof");
 }
 
-// A new search starts at the top of the list: "18" is 18.0, not 180.0 after the 50.0 chosen.
-TEST_F(CalculatorTest, TypingInTheLensListChoosesTheLensAndRecalculates)
+// A listed length typed into the focal length field is chosen with Enter, as a click on it is.
+TEST_F(CalculatorTest, ALengthTypedAsListedIsChosenWithEnterAndRecalculates)
 {
     StartOnceWithDefaults();
     Run([](Calculator& calculator) {
         calculator.Choose(IDC_FOCAL, "50.0");
         calculator.Type(IDC_DISTANCE, "10");
         calculator.Calculate();
-        QTest::keyClicks(calculator.List(IDC_FOCAL), "18");
-        EXPECT_EQ(calculator.Text(IDC_FOCAL), "18.0");
+        calculator.Type(IDC_FOCAL, "18.0");
+        EXPECT_EQ(calculator.Text(IDC_EFFECTIVE_FOCAL), "50.00 mm");
+        calculator.PressOn(IDC_FOCAL, Qt::Key_Return);
+        EXPECT_EQ(calculator.List(IDC_FOCAL)->currentIndex(), 30);
         EXPECT_EQ(calculator.Text(IDC_EFFECTIVE_FOCAL), "18.00 mm");
     });
 }
@@ -405,7 +407,8 @@ TEST_F(CalculatorTest, MenuNamesHoldNoMnemonicMark)
             readOut(menu->menu());
         EXPECT_THAT(names, ElementsAre("File", "Tools", "Help", "Exit", "Hyperfocal Chart",
                                        "Depth of Field Chart", "Plan Sharp Zone ..",
-                                       "Circle of Confusion for Print ..", "About Mirsek.DOF"));
+                                       "Circle of Confusion for Print ..", "", "Aperture Steps",
+                                       "About Mirsek.DOF"));
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 #include "app/DUVUzizDlg.h"
+#include "platform/system/RememberedChoices.h"
 #include "res/Resource.h"
 
 #include <QComboBox>
@@ -58,8 +59,20 @@ public:
 
     QWidget* Item(int id) const { return m_dialog.GetDlgItem(id)->GetSafeHwnd(); }
     QComboBox* List(int id) const { return qobject_cast<QComboBox*>(Item(id)); }
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
+    // A field, or the field of a list that takes typed values.
+    QLineEdit* Field(int id) const
+    {
+        QComboBox* list = List(id);
+        return list ? list->lineEdit() : qobject_cast<QLineEdit*>(Item(id));
+    }
     std::string Text(int id) const { return m_dialog.GetDlgItemText(id); }
+    std::vector<std::string> Entries(int id) const
+    {
+        std::vector<std::string> entries;
+        for (int item = 0; item < List(id)->count(); ++item)
+            entries.push_back(List(id)->itemText(item).toStdString());
+        return entries;
+    }
     bool IsOpen() const { return m_dialog.GetSafeHwnd() && m_dialog.GetSafeHwnd()->isVisible(); }
 
     void Choose(int id, const char* text) const { ASSERT_TRUE(ChooseItem(List(id), text)) << text; }
@@ -127,4 +140,19 @@ protected:
 
     TemporaryProgramFolder m_program;
     MessageBoxRecorder m_boxes;
+};
+
+// A calculator test whose remembered choices (the aperture steps, ...) go to a file in the test's
+// program folder, forgotten after the test; Restart reads them anew, as the next start does.
+class RememberingCalculatorTest : public CalculatorTest
+{
+protected:
+    RememberingCalculatorTest()
+    {
+        StartOnceWithDefaults();
+        Restart();
+    }
+    ~RememberingCalculatorTest() override { KeepRememberedChoicesIn({}); }
+
+    void Restart() { KeepRememberedChoicesIn((m_program.Folder() / "remembered.ini").string()); }
 };

@@ -11,6 +11,7 @@
 #include "app/DOFChart.h"
 #include "app/DUVUzizDlg.h"
 #include "app/HyperfocusChartDlg.h"
+#include "app/LensesDlg.h"
 #include "app/MoreCamerasDlg.h"
 #include "app/PlanSharpZoneDlg.h"
 #include "charts/StackPlan.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -201,6 +203,17 @@ TEST(TextsFit, InTheChoiceOfMoreCameras)
     CameraFormatInfoDlg info;
     info.SetCamera(*camera, 0.031);
     EXPECT_THAT(CutWhileRunning(info).cut, testing::IsEmpty());
+}
+
+// The lens window with its longest note: the database missing.
+TEST(TextsFit, InTheLensWindow)
+{
+    const QTemporaryDir empty;
+    const ScopedEnvironment database("MIRSEKDOF_LENS_DATABASE", empty.path().toUtf8().constData());
+    LensesDlg lenses;
+    const CutInDialogs looked = CutWhileRunning(lenses);
+    EXPECT_THAT(looked.cut, testing::IsEmpty());
+    EXPECT_EQ(looked.dialogs, 1);
 }
 
 charts::ChartInputs InputsIn(std::string_view unitsText)
