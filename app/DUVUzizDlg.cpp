@@ -37,6 +37,7 @@ constexpr int kFieldBufferSize = 30;
 constexpr std::size_t kCoCReferenceCount = 351;
 constexpr COLORREF kInfoLabelColour = 0xFF0000; // blue, red in the low byte
 constexpr std::string_view kValidationCaption = "Validation Error";
+constexpr std::string_view kNoLensTip = "Choose a lens of the lens database";
 
 } // namespace
 
@@ -103,6 +104,8 @@ bool CDUVUzizDlg::OnInitDialog()
     m_cameras.Restore(m_state.m_strCamera);
     FillFocalList();
     ShowFocalLength(m_comboFocal, m_state.m_strFocal);
+    m_tipLens.Create(this);
+    m_tipLens.AddTool(GetDlgItem(IDC_LENS), kNoLensTip);
     FillFStopList();
     RestoreSelection(m_comboFStop, m_state.m_strFStop);
     FillUnitList();
@@ -448,6 +451,7 @@ void CDUVUzizDlg::OnLens()
     ShowFocalLength(m_comboFocal, charts::LensText(FocalLengthWithLens(
                                       lens, ReadFocalLength(FocalLengthText()))));
     m_lensCamera = SelectedCamera().name;
+    m_tipLens.UpdateTipText(lens.name, GetDlgItem(IDC_LENS));
     m_fStops.SetWidestFNumber(lens.widestFNumber);
     OnSelectionChange();
 }
@@ -458,6 +462,7 @@ void CDUVUzizDlg::ForgetLensOfAnotherCamera()
         SelectedCamera().name == m_lensCamera)
         return;
     m_lensCamera.clear();
+    m_tipLens.UpdateTipText(kNoLensTip, GetDlgItem(IDC_LENS));
     m_fStops.SetWidestFNumber(0.0);
 }
 

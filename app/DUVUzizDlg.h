@@ -16,6 +16,7 @@
 #include "optics/CameraFormat.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/ToolTipCtrl.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/window/Menu.h"
 
@@ -89,6 +90,7 @@ private:
     CComboBox m_comboFStop;
     FStopList m_fStops{m_comboFStop};
     std::string m_lensCamera; // the camera whose lens limits the f-stops; empty without a lens
+    CToolTipCtrl m_tipLens;   // names the chosen lens
     CComboBox m_comboFocal;
     CComboBox m_comboCamera;
     CameraList m_cameras{m_comboCamera};

@@ -29,6 +29,14 @@ public:
         m_tools.push_back({window, rect, text});
     }
 
+    void SetText(const QWidget* window, const QString& text)
+    {
+        for (Tool& tool : m_tools) {
+            if (tool.window == window)
+                tool.text = text;
+        }
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -76,4 +84,10 @@ bool CToolTipCtrl::AddTool(CWnd* window, std::string_view text, const CRect* rec
         rect ? QRect(rect->left, rect->top, rect->Width(), rect->Height()) : widget->rect();
     m_tools->Add(widget, area, QStringOf(text));
     return true;
+}
+
+void CToolTipCtrl::UpdateTipText(std::string_view text, CWnd* window)
+{
+    if (m_tools && window)
+        m_tools->SetText(window->GetSafeHwnd(), QStringOf(text));
 }

@@ -23,6 +23,8 @@ public:
     // A tool: the rectangle `rect` (client coordinates; nullptr: the whole client area) of
     // `window`, showing `text`.
     bool AddTool(CWnd* window, std::string_view text, const CRect* rect = nullptr);
+    // Gives the tools of `window` the text `text`.
+    void UpdateTipText(std::string_view text, CWnd* window);
 
 private:
     class Tools;

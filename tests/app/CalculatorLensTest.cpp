@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,18 @@ void DoubleClickLens(CDialog& lenses, const std::string& name)
 void ChooseLens(const Calculator& calculator)
 {
     QTest::mouseClick(calculator.Item(IDC_LENS), Qt::LeftButton);
+}
+
+// The tip the lens button shows when the mouse rests on it.
+std::string TipOf(const Calculator& calculator)
+{
+    QWidget* button = calculator.Item(IDC_LENS);
+    const QPoint centre = button->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, centre, button->mapToGlobal(centre));
+    QApplication::sendEvent(button, &rest);
+    const std::string tip = QToolTip::text().toStdString();
+    QToolTip::hideText();
+    return tip;
 }
 
 // A table format takes every lens of the database; the search narrows the list at each
@@ -134,20 +147,24 @@ TEST_F(CalculatorLensTest, ALensSetsTheFocalLengthAndTheWidestStop)
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
-// Another camera takes other lenses: the aperture list starts at f/1 again. Cancel chooses
-// nothing.
+// Another camera takes other lenses: the aperture list starts at f/1 again, and the lens button
+// no longer names the lens. Cancel chooses nothing.
 TEST_F(CalculatorLensTest, ANewCameraOrCancelLeavesNoLensLimit)
 {
     Run(
         [](Calculator& calculator) {
+            const std::string noLens = TipOf(calculator);
             calculator.Choose(IDC_FSTOP, "f/8");
             ChooseLens(calculator);
             ASSERT_EQ(calculator.Entries(IDC_FSTOP).front(), "f/4");
+            EXPECT_EQ(TipOf(calculator), "Canon EF 70-200mm f/4L USM");
             calculator.Choose(IDC_CAMERA, "Nikon D70");
             EXPECT_EQ(calculator.Entries(IDC_FSTOP).front(), "f/4");
             calculator.Choose(IDC_CAMERA, "Canon 1D");
             EXPECT_EQ(calculator.Entries(IDC_FSTOP).size(), 14u);
             EXPECT_EQ(calculator.Text(IDC_FSTOP), "f/8");
+            EXPECT_EQ(TipOf(calculator), noLens);
+            EXPECT_NE(noLens, "");
             ChooseLens(calculator);
         },
         [](CDialog& lenses) {
