@@ -40,11 +40,12 @@ bool LensesDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_listLenses.ModifyStyle(0, LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER);
     m_listLenses.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-    CRect client;
-    m_listLenses.GetClientRect(&client);
-    // The name takes what the two short columns leave.
-    const int shortColumn = client.Width() / 5;
-    m_listLenses.InsertColumn(0, "Lens", LVCFMT_LEFT, client.Width() - 2 * shortColumn);
+    // The list's client area takes its size once shown; its window has the template's already.
+    // The short columns take a fifth each and leave a tenth for the frame and the scroll bar.
+    CRect list;
+    m_listLenses.GetWindowRect(&list);
+    const int shortColumn = list.Width() / 5;
+    m_listLenses.InsertColumn(0, "Lens", LVCFMT_LEFT, list.Width() / 2);
     m_listLenses.InsertColumn(1, "Focal Length", LVCFMT_LEFT, shortColumn);
     m_listLenses.InsertColumn(2, "Widest Stop", LVCFMT_LEFT, shortColumn);
     SetDlgItemText(IDC_LENS_PROBLEM, gear::InstalledLensDatabase().Problem());

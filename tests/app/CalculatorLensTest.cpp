@@ -90,6 +90,9 @@ TEST_F(CalculatorLensTest, TheListFollowsTheSearchAndEnterChoosesTheFirstMatch)
         [&shown](CDialog& lenses) {
             ASSERT_EQ(lenses.Template().id, IDD_LENSES);
             EXPECT_EQ(lenses.GetDlgItemText(IDC_LENS_PROBLEM), "");
+            // The names have half the list's width.
+            const auto* list = dynamic_cast<const CListCtrl*>(lenses.GetDlgItem(IDC_LENS_LIST));
+            EXPECT_GE(list->GetColumnWidth(0), LensList(lenses)->width() / 2);
             shown.push_back(Rows(lenses));
             Search(lenses, "85");
             shown.push_back(Rows(lenses));
