@@ -1,10 +1,11 @@
 #pragma once
 
-// The calculator, "Fotrima - Mirsek.DOF": the program's main window. Five lists (format, lens,
-// aperture, unit, reference circle of confusion), the distance and diopter fields, "Calculate",
-// the result fields and, under them, the result as a diagram with the format's diffraction limit.
-// It restores the saved choices when it opens and saves them when it closes; the menu opens the
-// charts and the about box, the "(Info):" label the format's data.
+// The calculator, "Fotrima - Mirsek.DOF": the program's main window. Five lists (format, focal
+// length, which also takes a typed length, aperture, unit, reference circle of confusion), the
+// distance and diopter fields, "Calculate", the result fields and, under them, the result as a
+// diagram with the format's diffraction limit. It restores the saved choices when it opens and
+// saves them when it closes; the menu opens the charts and the about box and chooses the aperture
+// steps, the "(Info):" label the format's data, "Lens .." a lens of the lens database.
 
 #include "app/CameraList.h"
 #include "app/DataState.h"
