@@ -404,7 +404,8 @@ void CDUVUzizDlg::OnAbout()
     about.DoModal();
 }
 
-// Planning works from the lens with its close-up lens, as the calculator computes.
+// Planning works from the lens with its close-up lens, as the calculator computes, and picks
+// from its aperture steps.
 void CDUVUzizDlg::OnPlanSharpZone()
 {
     if (!RequireSelections({&m_comboCamera}))
@@ -413,8 +414,9 @@ void CDUVUzizDlg::OnPlanSharpZone()
     if (!focalLength || !RequireSelections({&m_comboFStop, &m_comboUnits, &m_comboCoCReference}))
         return;
     const std::string diopterText = m_editDiopter.GetWindowText(kFieldBufferSize);
-    const charts::PlanInputs inputs = charts::PlanInputsFor(
+    charts::PlanInputs inputs = charts::PlanInputsFor(
         SelectedChartInputs(), *focalLength, diopterText, text::ReadTypedNumber(diopterText));
+    inputs.steps = m_fStops.Steps();
 
     PlanSharpZoneDlg plan;
     plan.SetPlanInputs(inputs, m_comboFStop.GetLBText(m_comboFStop.GetCurSel()));

@@ -6,6 +6,7 @@
 #include "optics/CameraTable.h"
 #include "optics/DepthOfField.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -145,6 +146,39 @@ TEST_F(CalculatorStopsTest, TheChoiceAndAThirdStopComeBackAfterARestart)
         EXPECT_THAT(CheckedSteps(calculator), ElementsAre(false, true, false));
         EXPECT_EQ(calculator.Text(IDC_FSTOP), "f/6.7");
     });
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+// The plan picks from the calculator's steps: 24 mm on film with c = 0.03 mm needs f/9.72 from
+// 1 m to infinity, f/10 in third stops, which "Use" hands back to the calculator's list.
+TEST_F(CalculatorStopsTest, ThePlanPicksFromTheCalculatorsSteps)
+{
+    int planStops = 0;
+    Run(
+        [](Calculator& calculator) {
+            calculator.ChooseMenuCommand(ID_TOOLS_STEPS_THIRD);
+            calculator.Choose(IDC_CAMERA, "35 mm film 24x36");
+            calculator.Choose(IDC_FOCAL, "24.0");
+            calculator.Choose(IDC_UNITS, "meters");
+            calculator.Choose(IDC_COC_REFERENCE, "0.0300");
+            calculator.ChooseMenuCommand(ID_TOOLS_PLAN_SHARP_ZONE);
+            EXPECT_EQ(calculator.Text(IDC_FSTOP), "f/10");
+            EXPECT_EQ(calculator.Text(IDC_DISTANCE), "2.0000");
+        },
+        [&planStops](CDialog& plan) {
+            planStops =
+                qobject_cast<QComboBox*>(plan.GetDlgItem(IDC_PLAN_STACK_FSTOP)->GetSafeHwnd())
+                    ->count();
+            auto* infinity = qobject_cast<QAbstractButton*>(
+                plan.GetDlgItem(IDC_PLAN_FAR_INFINITY)->GetSafeHwnd());
+            if (!infinity->isChecked())
+                QTest::mouseClick(infinity, Qt::LeftButton);
+            plan.SetDlgItemText(IDC_PLAN_NEAR, "1");
+            QTest::mouseClick(plan.GetDlgItem(IDC_PLAN_COMPUTE)->GetSafeHwnd(), Qt::LeftButton);
+            EXPECT_EQ(plan.GetDlgItemText(IDC_PLAN_STOP), "f/10");
+            QTest::mouseClick(plan.GetDlgItem(IDC_PLAN_USE)->GetSafeHwnd(), Qt::LeftButton);
+        });
+    EXPECT_EQ(planStops, 37);
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
