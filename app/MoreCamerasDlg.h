@@ -34,8 +34,6 @@ protected:
     void OnCustomSensor();
 
 private:
-    int SelectedRow() const;
-
     const gear::LensDatabase& m_database;
     std::vector<const optics::CameraFormat*> m_found; // the list's rows
     optics::CameraFormat m_chosen;
