@@ -40,14 +40,29 @@ bool PartsRange(std::string_view text, std::size_t at)
            IsDigit(text[at + 1]);
 }
 
+// A focal length keeps its unit apart ("50mm" reads as "50" "mm"), so that "50" finds the 50 mm
+// lenses as a whole word, before the 500 mm ones.
+void AddWord(std::vector<std::string>& words, std::string word)
+{
+    constexpr std::string_view kMillimetres = "mm";
+    const bool focalLength = word.size() > kMillimetres.size() && word.ends_with(kMillimetres) &&
+                             std::all_of(word.begin(), word.end() - kMillimetres.size(), IsDigit);
+    if (focalLength) {
+        word.resize(word.size() - kMillimetres.size());
+        words.push_back(std::move(word));
+        word = kMillimetres;
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+}
+
 std::vector<std::string> Words(std::string_view text)
 {
     std::vector<std::string> words;
     std::string word;
     for (std::size_t at = 0; at <= text.size(); ++at) {
         if (at == text.size() || IsBlank(text[at]) || PartsRange(text, at)) {
-            if (!word.empty())
-                words.push_back(std::move(word));
+            AddWord(words, std::move(word));
             word.clear();
         } else if (!IsPunctuation(text[at])) {
             word.push_back(LowerAscii(text[at]));

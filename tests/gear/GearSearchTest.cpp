@@ -65,6 +65,12 @@ TEST(GearSearch, RanksWhatAPhotographerMeantFirst)
     EXPECT_EQ(alpha7.Rank(gear::QueryWords("alpha 7")), 0);
     EXPECT_LT(alpha7.Rank(a7), powerShot.Rank(a7));
     EXPECT_LT(powerShot.Rank(a7), ilce.Rank(gear::QueryWords("7m")));
+    const std::vector<std::string> fifty = gear::QueryWords("50");
+    EXPECT_EQ(gear::SearchText({"Canon EF 50mm f/1.8 STM"}).Rank(fifty), 0);
+    EXPECT_LT(gear::SearchText({"Canon EF 50mm f/1.8 STM"}).Rank(fifty),
+              gear::SearchText({"Canon EF 500mm f/4L IS II USM"}).Rank(fifty));
+    EXPECT_EQ(gear::SearchText({"Canon EF 50mm f/1.8 STM"}).Rank(gear::QueryWords("50mm f/1.8")),
+              0);
 }
 
 TEST(GearSearch, NoWordsListEveryCameraByName)
